@@ -1,0 +1,41 @@
+// How a game run puts the engine's systems into its World. Each media module registers a factory
+// with TW_REGISTER_SYSTEM; InstallEngineSystems adds them in ascending `order`, which is also their
+// order within each frame phase.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+
+namespace tw {
+
+struct EngineOptions {
+    // No window, no audio device: offscreen rendering only for screenshots, silent audio.
+    bool headless = false;
+    // Draw every frame even when headless (benchmarks); otherwise headless draws only on request.
+    bool renderEveryFrame = false;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullscreen = false;
+    // A font file to use instead of the fontconfig look-up (Latin and Japanese).
+    std::string latinFont;
+    std::string cjkFont;
+};
+
+using SystemFactory = std::function<void(World& world, const EngineOptions& options)>;
+
+// Registers a system factory; `order` places the system among the others (lower first).
+void RegisterSystemFactory(const char* name, int order, SystemFactory factory);
+// Adds every registered system to `world`.
+void InstallEngineSystems(World& world, const EngineOptions& options);
+
+#define TW_REGISTER_SYSTEM(Name, Order, ...)                                                  \
+    static const bool twSystem_##Name = [] {                                                  \
+        ::tw::RegisterSystemFactory(#Name, Order, __VA_ARGS__);                               \
+        return true;                                                                          \
+    }()
+
+}  // namespace tw

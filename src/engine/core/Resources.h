@@ -1,0 +1,97 @@
+// The resource cache: assets loaded once by content path (relative to the content folder) and
+// shared. An asset type T is loadable when it has
+//     static std::shared_ptr<T> LoadAsset(Resources& resources, const std::string& path);
+// or a static Reflect (a data file in JSON read field by field). Loading failures throw ContentError
+// naming the file.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+#include "engine/core/Reflection.h"
+
+namespace tw {
+
+class Resources {
+public:
+    explicit Resources(std::string contentDir) : contentDir_(std::move(contentDir)) {}
+
+    const std::string& contentDir() const { return contentDir_; }
+    // The file system path of a content path.
+    std::string FullPath(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+    // The whole file as bytes/text; throws ContentError when it cannot be read.
+    std::string ReadText(const std::string& path) const;
+    // A JSON content file parsed (comments allowed); throws ContentError with the place of a syntax error.
+    Node ReadNode(const std::string& path) const;
+
+    // The shared asset at `path`, loading it on first use.
+    template <class T>
+    std::shared_ptr<const T> Load(const std::string& path);
+
+    // Drops every cached asset that nothing else holds any more. Returns how many were released.
+    size_t ReleaseUnused();
+    size_t CachedCount() const { return cache_.size(); }
+
+private:
+    template <class T>
+    static std::shared_ptr<const T> LoadUncached(Resources& res, const std::string& path);
+
+    std::string contentDir_;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+};
+
+// A plain text file (dialogue scripts, text tables).
+struct TextAsset {
+    std::string text;
+    static std::shared_ptr<TextAsset> LoadAsset(Resources& resources, const std::string& path);
+};
+
+template <class T, class = void>
+struct HasLoadAsset : std::false_type {};
+template <class T>
+struct HasLoadAsset<T, std::void_t<decltype(T::LoadAsset(std::declval<Resources&>(), std::string()))>>
+    : std::true_type {};
+
+// Reads a data file into a reflected struct; problems become one ContentError naming the file.
+void ReadDataFile(Resources& res, const std::string& path, const std::function<void(const Node&, BindContext&)>& read);
+
+template <class T>
+std::shared_ptr<const T> Resources::LoadUncached(Resources& res, const std::string& path) {
+    if constexpr (HasLoadAsset<T>::value) {
+        return T::LoadAsset(res, path);
+    } else {
+        static_assert(HasReflect<T>::value, "an asset type needs LoadAsset or Reflect");
+        auto asset = std::make_shared<T>();
+        ReadDataFile(res, path, [&](const Node& n, BindContext& ctx) { ReadField(n, *asset, ctx); });
+        return asset;
+    }
+}
+
+template <class T>
+std::shared_ptr<const T> Resources::Load(const std::string& path) {
+    auto key = std::make_pair(std::type_index(typeid(T)), path);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) {
+        return std::static_pointer_cast<const T>(it->second);
+    }
+    std::shared_ptr<const T> asset = LoadUncached<T>(*this, path);
+    cache_[key] = asset;
+    return asset;
+}
+
+template <class T>
+Asset<T> LoadAssetForField(const std::string& path, BindContext& ctx) {
+    try {
+        return ctx.resources().Load<T>(path);
+    } catch (const ContentError& e) {
+        ctx.Problem(e.what());
+        return nullptr;
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,463 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+
+#include "engine/core/SceneBuilder.h"
+
+namespace tw {
+
+namespace detail {
+std::unordered_map<uint64_t, GameObject*>& ObjectTable();
+}
+
+World::World(WorldConfig config) : resources_(std::move(config.contentDir)), random_(config.seed) {
+    sceneIndex_.Load(resources_);
+}
+
+World::~World() {
+    // Remove in a way that lets components let go of each other: hooks first, then memory.
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* root : roots) {
+        RemoveNow(root);
+    }
+    sequences_.clear();
+    systems_.clear();
+}
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(this, name);
+    GameObject* object = owned.get();
+    owned_[object->id()] = std::move(owned);
+    object->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(object);
+    return object;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    std::function<GameObject*(GameObject*)> walk = [&](GameObject* o) -> GameObject* {
+        if (o->IsDestroyed() || !o->activeSelf()) {
+            return nullptr;
+        }
+        if (o->tag() == tag) {
+            return o;
+        }
+        for (GameObject* c : o->children()) {
+            if (GameObject* f = walk(c)) {
+                return f;
+            }
+        }
+        return nullptr;
+    };
+    for (GameObject* root : roots_) {
+        if (GameObject* f = walk(root)) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(const std::string& tag, bool includeInactive) const {
+    std::vector<GameObject*> out;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (o->IsDestroyed() || (!includeInactive && !o->activeSelf())) {
+            return;
+        }
+        if (o->tag() == tag) {
+            out.push_back(o);
+        }
+        for (GameObject* c : o->children()) {
+            walk(c);
+        }
+    };
+    for (GameObject* root : roots_) {
+        walk(root);
+    }
+    return out;
+}
+
+GameObject* World::FindByPath(const std::string& rawPath) const {
+    std::string path = !rawPath.empty() && rawPath[0] == '@' ? rawPath.substr(1) : rawPath;
+    size_t slash = path.find('/');
+    std::string rootName = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (root->IsDestroyed() || root->name() != rootName) {
+            continue;
+        }
+        if (slash == std::string::npos) {
+            return root;
+        }
+        if (GameObject* found = root->FindChild(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void World::RememberDescription(GameObject* object, std::shared_ptr<const Node> description, std::string file) {
+    descriptions_[object->id()] = {std::move(description), std::move(file)};
+}
+
+std::vector<GameObject*> World::Instantiate(const Node& objects, const std::string& file, GameObject* parent) {
+    auto doc = std::make_shared<const Node>(objects);
+    BuiltObjects built = BuildObjects(*this, doc, file, parent);
+    // Awake and OnEnable in file order, stably reordered by each type's execution order.
+    std::vector<Component*> order = built.components;
+    std::stable_sort(order.begin(), order.end(),
+                     [](Component* a, Component* b) { return a->type()->order < b->type()->order; });
+    for (Component* c : order) {
+        GameObject* o = c->gameObject();
+        if (o->IsDestroyed() || !o->activeInHierarchy()) {
+            continue;
+        }
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->onEnableCalled_ && o->activeInHierarchy()) {
+            c->onEnableCalled_ = true;
+            c->OnEnable();
+            QueueStart(c);
+        }
+    }
+    return built.roots;
+}
+
+GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
+    auto it = descriptions_.find(original->id());
+    if (it == descriptions_.end()) {
+        throw std::logic_error("only objects built from a description can be copied: " + original->Path());
+    }
+    Node list = Node::MakeArray();
+    list.Append(*it->second.node);
+    std::vector<GameObject*> made = Instantiate(list, it->second.file, parent);
+    return made.empty() ? nullptr : made.front();
+}
+
+void World::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+
+void World::RunPendingStarts() {
+    for (int pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
+        std::vector<uint64_t> ids;
+        ids.swap(pendingStart_);
+        std::vector<Component*> list;
+        for (uint64_t id : ids) {
+            if (Component* c = detail::LookUpComponent(id)) {
+                list.push_back(c);
+            }
+        }
+        std::stable_sort(list.begin(), list.end(),
+                         [](Component* a, Component* b) { return a->type()->order < b->type()->order; });
+        for (Component* c : list) {
+            if (!c->started_ && c->IsActiveAndEnabled()) {
+                c->started_ = true;
+                c->Start();
+            }
+        }
+    }
+}
+
+void World::ForEachActive(const std::function<void(Component*)>& call) {
+    std::vector<uint64_t> list;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (!o->activeSelf() || o->IsDestroyed()) {
+            return;
+        }
+        for (const auto& c : o->components()) {
+            if (c->enabled_ && c->started_) {
+                list.push_back(c->id());
+            }
+        }
+        for (GameObject* child : o->children()) {
+            walk(child);
+        }
+    };
+    for (GameObject* root : std::vector<GameObject*>(roots_)) {
+        walk(root);
+    }
+    for (uint64_t id : list) {
+        Component* c = detail::LookUpComponent(id);
+        if (c != nullptr && c->IsActiveAndEnabled()) {
+            call(c);
+        }
+    }
+}
+
+void World::Step(float realSeconds) {
+    float realDt = std::clamp(realSeconds, 0.0f, kMaxFrameSeconds);
+    time_.frameCount++;
+    time_.unscaledDeltaTime = realDt;
+    time_.deltaTime = realDt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += realDt;
+    detail::SetClock(time_.time, time_.unscaledTime);
+
+    for (auto& s : systems_) {
+        s->BeginFrame();
+    }
+    for (const PointerEvent& e : input_.BeginFrame()) {
+        input_.Apply(e);
+        RouteMessage(e);
+    }
+    RunPendingStarts();
+
+    fixedAccumulator_ += time_.deltaTime;
+    float frameDelta = time_.deltaTime;
+    while (time_.timeScale > 0.0f && fixedAccumulator_ >= kFixedStep - 1e-6) {
+        fixedAccumulator_ -= kFixedStep;
+        time_.deltaTime = kFixedStep;
+        ForEachActive([](Component* c) { c->FixedUpdate(); });
+        for (auto& s : systems_) {
+            s->FixedStep(kFixedStep);
+        }
+    }
+    time_.deltaTime = frameDelta;
+
+    RunPendingStarts();
+    ForEachActive([](Component* c) { c->Update(); });
+    ResumeSequences();
+    for (auto& s : systems_) {
+        s->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+    }
+    ForEachActive([](Component* c) { c->LateUpdate(); });
+    for (auto& s : systems_) {
+        s->LateFrame(time_.deltaTime, time_.unscaledDeltaTime);
+    }
+    for (auto& s : systems_) {
+        s->Render();
+    }
+    EndOfFrame();
+}
+
+void World::RouteMessage(const PointerEvent& e) {
+    std::vector<EngineSystem*> order;
+    for (auto& s : systems_) {
+        order.push_back(s.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->PointerPriority() > b->PointerPriority(); });
+    for (EngineSystem* s : order) {
+        if (s->OnPointer(e)) {
+            return;
+        }
+    }
+}
+
+std::optional<Vec2> World::ScreenPointOf(GameObject* object) {
+    std::vector<EngineSystem*> order;
+    for (auto& s : systems_) {
+        order.push_back(s.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->PointerPriority() > b->PointerPriority(); });
+    for (EngineSystem* s : order) {
+        if (auto p = s->ScreenPointOf(object)) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+void World::StartSequence(Component* owner, const std::string& name, Task task) {
+    if (!task.Valid() || owner->gameObject()->IsDestroyed() || !owner->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    sequences_.push_back(std::make_unique<Sequence>(owner, name, std::move(task)));
+    Sequence* seq = sequences_.back().get();
+    detail::SetClock(time_.time, time_.unscaledTime);
+    seq->Resume(time_.frameCount);
+}
+
+void World::StopSequences(Component* owner, const std::string* name) {
+    for (auto& s : sequences_) {
+        if (s->owner() == owner && (name == nullptr || s->name() == *name)) {
+            s->Stop();
+        }
+    }
+}
+
+bool World::IsSequenceRunning(const Component* owner, const std::string& name) const {
+    for (const auto& s : sequences_) {
+        if (s->owner() == owner && s->name() == name && !s->Finished()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void World::ResumeSequences() {
+    detail::SetClock(time_.time, time_.unscaledTime);
+    std::vector<Sequence*> snapshot;
+    for (auto& s : sequences_) {
+        snapshot.push_back(s.get());
+    }
+    for (Sequence* s : snapshot) {
+        if (s->Ready(time_.time, time_.unscaledTime, time_.frameCount)) {
+            s->Resume(time_.frameCount);
+        }
+    }
+    std::vector<PendingInvoke> due;
+    for (auto it = invokes_.begin(); it != invokes_.end();) {
+        if (it->due <= time_.time) {
+            due.push_back(*it);
+            it = invokes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const PendingInvoke& inv : due) {
+        Component* c = detail::LookUpComponent(inv.component);
+        if (c == nullptr || !c->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        const OpInfo* op = c->type()->FindOp(inv.op);
+        assert(op && op->args.empty() && "Invoke names a bound operation without arguments");
+        if (op != nullptr && op->args.empty()) {
+            op->call(c, {});
+        }
+    }
+    SweepSequences();
+}
+
+void World::SweepSequences() {
+    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
+                                    [](const std::unique_ptr<Sequence>& s) { return s->Finished() && !s->Running(); }),
+                     sequences_.end());
+}
+
+void World::AddInvoke(Component* owner, const std::string& op, float seconds) {
+    const OpInfo* info = owner->type() ? owner->type()->FindOp(op) : nullptr;
+    if (info == nullptr || !info->args.empty()) {
+        std::fprintf(stderr, "timewalk: Invoke(\"%s\") needs a bound operation without arguments on %s\n", op.c_str(),
+                     owner->type() ? owner->type()->name.c_str() : "?");
+        assert(false);
+        return;
+    }
+    invokes_.push_back({owner->id(), op, time_.time + seconds});
+}
+
+void World::CancelInvokes(Component* owner, const std::string* op) {
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
+                                  [&](const PendingInvoke& i) {
+                                      return i.component == owner->id() && (op == nullptr || i.op == *op);
+                                  }),
+                   invokes_.end());
+}
+
+bool World::IsInvoking(const Component* owner, const std::string& op) const {
+    for (const auto& i : invokes_) {
+        if (i.component == owner->id() && i.op == op) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void World::RemoveNow(GameObject* object) {
+    if (owned_.find(object->id()) == owned_.end()) {
+        return;
+    }
+    bool wasActive = object->activeInHierarchy();
+    object->destroyed_ = true;
+    std::vector<GameObject*> all;
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        all.push_back(o);
+        for (GameObject* c : o->children_) {
+            o->destroyed_ = true;
+            collect(c);
+        }
+    };
+    collect(object);
+    if (wasActive) {
+        for (GameObject* o : all) {
+            for (const auto& c : o->components_) {
+                if (c->onEnableCalled_) {
+                    c->onEnableCalled_ = false;
+                    c->OnDisable();
+                }
+            }
+        }
+    }
+    for (GameObject* o : all) {
+        o->destroyed_ = true;
+        for (const auto& c : o->components_) {
+            if (c->awoken_) {
+                c->OnDestroy();
+            }
+            StopSequences(c.get(), nullptr);
+            CancelInvokes(c.get(), nullptr);
+        }
+        for (auto& s : systems_) {
+            s->ObjectRemoved(o);
+        }
+    }
+    SweepSequences();
+    auto& list = object->parent_ && owned_.count(object->parent_->id()) ? object->parent_->children_ : roots_;
+    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+        descriptions_.erase((*it)->id());
+        owned_.erase((*it)->id());
+    }
+}
+
+void World::RemoveUnstarted(GameObject* object) { RemoveNow(object); }
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* root : roots) {
+        if (!root->persistent()) {
+            RemoveNow(root);
+        }
+    }
+}
+
+void World::LoadScene(int buildIndex) {
+    if (sceneIndex_.Find(buildIndex) == nullptr) {
+        throw ContentError(ContentProblem{"scenes/index.json", "", "", "scene " + std::to_string(buildIndex) +
+                                                                           " is not in the scene index"});
+    }
+    pendingScene_ = buildIndex;
+}
+
+void World::LoadSceneNow(int buildIndex) {
+    const SceneEntry* entry = sceneIndex_.Find(buildIndex);
+    if (entry == nullptr) {
+        throw ContentError(ContentProblem{"scenes/index.json", "", "", "scene " + std::to_string(buildIndex) +
+                                                                           " is not in the scene index"});
+    }
+    UnloadScene();
+    const std::string file = "scenes/" + entry->file;
+    Node doc = resources_.ReadNode(file);
+    const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
+    if (objects == nullptr) {
+        throw ContentError(ContentProblem{file, "", "objects", "a scene file holds its objects under \"objects\""});
+    }
+    Instantiate(*objects, file, nullptr);
+    activeScene_ = buildIndex;
+    for (auto& callback : sceneLoaded_) {
+        callback(buildIndex);
+    }
+}
+
+void World::EndOfFrame() {
+    std::vector<uint64_t> doomed;
+    doomed.swap(pendingDestroy_);
+    for (uint64_t id : doomed) {
+        auto it = owned_.find(id);
+        if (it != owned_.end()) {
+            RemoveNow(it->second.get());
+        }
+    }
+    if (pendingScene_) {
+        int next = *pendingScene_;
+        pendingScene_.reset();
+        try {
+            LoadSceneNow(next);
+        } catch (const ContentError& e) {
+            failure_ = e.what();
+        }
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,216 @@
+// The World: owns every scene object, runs the frame, keeps the clocks, the random generator, the
+// pointer input, the resource cache, the engine systems and scene loading. One World per game run
+// (tests make their own). See Component.h for the lifecycle and frame order it drives.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneIndex.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+
+namespace tw {
+
+// An engine module that takes part in the frame (physics, animation, rendering, audio, interface).
+// Hooks run in registration order within their phase.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // Start of a frame, before input is routed: a window system polls its events here.
+    virtual void BeginFrame() {}
+    // Higher goes first when a pointer event is routed; return true from OnPointer to consume it.
+    virtual int PointerPriority() const { return 0; }
+    virtual bool OnPointer(const PointerEvent& /*e*/) { return false; }
+    // One physics step of `dt` game seconds, after the components' FixedUpdate.
+    virtual void FixedStep(float /*dt*/) {}
+    // After the timed sequences: animators advance by game and real seconds.
+    virtual void Animate(float /*dt*/, float /*realDt*/) {}
+    // After LateUpdate: effects and audio bookkeeping.
+    virtual void LateFrame(float /*dt*/, float /*realDt*/) {}
+    // Draws the frame.
+    virtual void Render() {}
+    // The screen position (reference space) a tap on `object` would use, if this system knows it.
+    virtual std::optional<Vec2> ScreenPointOf(GameObject* /*object*/) { return std::nullopt; }
+    // The object is about to be removed: drop anything that refers to it.
+    virtual void ObjectRemoved(GameObject* /*object*/) {}
+    // Writes a PNG of exactly what the player sees now; false (with `error`) if this system cannot.
+    virtual bool SaveScreenshot(const std::string& /*path*/, std::string* /*error*/) { return false; }
+};
+
+struct WorldConfig {
+    std::string contentDir = ".";
+    uint64_t seed = 1;
+};
+
+class World {
+public:
+    explicit World(WorldConfig config);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    // Objects. A new object is active, at the root when `parent` is null.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    // First active, not removed object with the tag (depth-first in scene order), or nullptr.
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag, bool includeInactive = false) const;
+    // "Root/Child/Grandchild" (a leading "@" is allowed), including inactive objects; nullptr if absent.
+    GameObject* FindByPath(const std::string& path) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+    // Builds objects from scene-file descriptions under `parent` (root when null) and runs their
+    // lifecycle; throws ContentError (nothing created) when the description has problems.
+    std::vector<GameObject*> Instantiate(const Node& objects, const std::string& file, GameObject* parent = nullptr);
+    // A copy of `original` (built again from its description) under `parent`.
+    GameObject* Instantiate(GameObject* original, GameObject* parent);
+
+    // One frame of `realSeconds` of real time (capped at kMaxFrameSeconds).
+    void Step(float realSeconds);
+    const Time& time() const { return time_; }
+    // 0 pauses, 0.2 is slow motion, 1 is normal. Negative values are clamped to 0.
+    void SetTimeScale(float scale);
+
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Resources& resources() { return resources_; }
+    const SceneIndex& sceneIndex() const { return sceneIndex_; }
+
+    // Scenes. LoadScene takes effect at the end of the current frame; LoadSceneNow at once (start-up,
+    // tests). Both throw ContentError for an index missing from the table; a broken scene file at the
+    // end of a frame is kept in failure() and ends the run.
+    void LoadScene(int buildIndex);
+    void LoadSceneNow(int buildIndex);
+    int activeSceneIndex() const { return activeScene_; }
+    bool sceneLoadPending() const { return pendingScene_.has_value(); }
+    const std::optional<std::string>& failure() const { return failure_; }
+    // Called after every scene load, with the new index.
+    void OnSceneLoaded(std::function<void(int)> callback) { sceneLoaded_.push_back(std::move(callback)); }
+
+    // The window was closed (or the program asked to end); the run loop stops after this frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Systems.
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args);
+    template <class T>
+    T* GetSystem() const;
+    const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return systems_; }
+    // The screen point (reference space) at which a tap reaches `object`, if any system knows one.
+    std::optional<Vec2> ScreenPointOf(GameObject* object);
+
+    // For the engine's own classes.
+    void StartSequence(Component* owner, const std::string& name, Task task);
+    void StopSequences(Component* owner, const std::string* name);
+    bool IsSequenceRunning(const Component* owner, const std::string& name) const;
+    void AddInvoke(Component* owner, const std::string& op, float seconds);
+    void CancelInvokes(Component* owner, const std::string* op);
+    bool IsInvoking(const Component* owner, const std::string& op) const;
+    void QueueStart(Component* c) { pendingStart_.push_back(c->id()); }
+    void QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object->id()); }
+    // Removes an object that no lifecycle hook has run on yet (a failed build), with its children.
+    void RemoveUnstarted(GameObject* object);
+    // The scene description an object was built from, for copies.
+    void RememberDescription(GameObject* object, std::shared_ptr<const Node> description, std::string file);
+
+private:
+    void RunPendingStarts();
+    void ForEachActive(const std::function<void(Component*)>& call);
+    void ResumeSequences();
+    void SweepSequences();
+    void EndOfFrame();
+    void RemoveNow(GameObject* object);
+    void UnloadScene();
+    void RouteMessage(const PointerEvent& e);
+
+    Resources resources_;
+    SceneIndex sceneIndex_;
+    Time time_;
+    double fixedAccumulator_ = 0.0;
+    Random random_;
+    Input input_;
+    std::unordered_map<uint64_t, std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> roots_;
+    std::vector<uint64_t> pendingStart_;
+    std::vector<uint64_t> pendingDestroy_;
+    std::vector<std::unique_ptr<Sequence>> sequences_;
+    struct PendingInvoke {
+        uint64_t component;
+        std::string op;
+        double due;
+    };
+    std::vector<PendingInvoke> invokes_;
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::optional<int> pendingScene_;
+    int activeScene_ = -1;
+    std::optional<std::string> failure_;
+    std::vector<std::function<void(int)>> sceneLoaded_;
+    struct Description {
+        std::shared_ptr<const Node> node;
+        std::string file;
+    };
+    std::unordered_map<uint64_t, Description> descriptions_;
+    bool quitRequested_ = false;
+};
+
+template <class T>
+T* World::FindObjectOfType(bool includeInactive) const {
+    for (GameObject* root : roots_) {
+        if (root->IsDestroyed()) {
+            continue;
+        }
+        if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T*> out;
+    for (GameObject* root : roots_) {
+        if (!root->IsDestroyed()) {
+            auto more = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), more.begin(), more.end());
+        }
+    }
+    return out;
+}
+
+template <class T, class... Args>
+T& World::AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *system;
+    systems_.push_back(std::move(system));
+    return ref;
+}
+
+template <class T>
+T* World::GetSystem() const {
+    for (const auto& s : systems_) {
+        if (auto* t = dynamic_cast<T*>(s.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tw

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+namespace tw {
+
+// Records every hook it receives into a shared log, as "name:Hook".
+class LogProbe : public Component {
+public:
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+    std::string label;
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void Ping() { Note("Ping"); }
+    void Note(const char* hook) { Log().push_back(label + ":" + hook); }
+};
+
+// Runs late in the start-up order, like the checkpoint restorer.
+class LateProbe : public LogProbe {};
+
+TW_REGISTER_COMPONENT(LogProbe) {
+    t.Field("label", &LogProbe::label);
+    t.Op("Ping", &LogProbe::Ping);
+}
+TW_REGISTER_COMPONENT(LateProbe) {
+    t.Base<LogProbe>();
+    t.Order(1000);
+}
+
+namespace {
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { LogProbe::Log().clear(); }
+    std::vector<std::string> Take() {
+        auto out = LogProbe::Log();
+        LogProbe::Log().clear();
+        return out;
+    }
+    test::TestWorld tw;
+};
+
+TEST_F(LifecycleTest, SceneLoad_AwakeAndEnableInFileOrder_LateTypeLast_StartBeforeFirstUpdate) {
+    tw.Build(R"([
+        {"name": "A", "components": [{"type": "LateProbe", "label": "late"}, {"type": "LogProbe", "label": "a"}]},
+        {"name": "B", "active": false, "components": [{"type": "LogProbe", "label": "b"}]},
+        {"name": "C", "components": [{"type": "LogProbe", "label": "c"}]}
+    ])");
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:Awake", "a:OnEnable", "c:Awake", "c:OnEnable", "late:Awake",
+                                                "late:OnEnable"}));
+    tw.world.Step(0.01f);  // shorter than a physics step: no FixedUpdate
+    auto log = Take();
+    std::vector<std::string> expected{"a:Start", "c:Start", "late:Start", "late:Update", "a:Update", "c:Update",
+                                      "late:LateUpdate", "a:LateUpdate", "c:LateUpdate"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(LifecycleTest, InactiveObject_GetsAwakeWhenFirstSwitchedOn_AndDisableWhenOff) {
+    auto roots = tw.Build(R"([{"name": "P", "active": false, "children": [
+        {"name": "K", "components": [{"type": "LogProbe", "label": "k"}]}]}])");
+    EXPECT_TRUE(Take().empty());
+    roots[0]->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"k:Awake", "k:OnEnable"}));
+    roots[0]->SetActive(false);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"k:OnDisable"}));
+    roots[0]->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"k:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponent_StopsPerFrameCallsOnly) {
+    auto roots = tw.Build(R"([{"name": "A", "components": [{"type": "LogProbe", "label": "a"}]}])");
+    tw.Frames(1);
+    Take();
+    auto* probe = roots[0]->GetComponent<LogProbe>();
+    probe->SetEnabled(false);
+    tw.world.Step(0.01f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:OnDisable"}));
+}
+
+TEST_F(LifecycleTest, Destroy_HidesAtOnce_RemovesAtEndOfFrame) {
+    auto roots = tw.Build(R"([{"name": "A", "tag": "T", "components": [{"type": "LogProbe", "label": "a"}]}])");
+    tw.Frames(1);
+    Take();
+    ObjectHandle handle(roots[0]);
+    roots[0]->Destroy();
+    EXPECT_EQ(tw.world.FindWithTag("T"), nullptr);
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(Take().empty());
+    tw.world.Step(0.01f);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(tw.world.FindByPath("A"), nullptr);
+}
+
+TEST_F(LifecycleTest, FixedSteps_FollowScaledTime_NoneAtScaleZero) {
+    tw.Build(R"([{"name": "A", "components": [{"type": "LogProbe", "label": "a"}]}])");
+    auto countFixed = [&] {
+        int n = 0;
+        for (const auto& e : Take()) {
+            n += e == "a:FixedUpdate";
+        }
+        return n;
+    };
+    Take();
+    tw.Seconds(1.0f);
+    EXPECT_NEAR(countFixed(), 50, 1);
+    tw.world.SetTimeScale(0.2f);
+    tw.Seconds(1.0f);
+    EXPECT_NEAR(countFixed(), 10, 1);
+    tw.world.SetTimeScale(0.0f);
+    tw.Seconds(1.0f);
+    EXPECT_EQ(countFixed(), 0);
+}
+
+TEST_F(LifecycleTest, FrameTime_IsCappedAtAThirdOfASecond) {
+    tw.world.Step(5.0f);
+    EXPECT_FLOAT_EQ(tw.world.time().unscaledDeltaTime, kMaxFrameSeconds);
+    EXPECT_NEAR(tw.world.time().time, kMaxFrameSeconds, 1e-6);
+}
+
+}  // namespace
+}  // namespace tw
