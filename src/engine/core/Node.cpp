@@ -82,6 +82,41 @@ std::string Node::KindName() const {
 
 namespace {
 
+void WriteJson(const Node& n, int indent, int depth, std::string& out) {
+    auto newline = [&](int d) {
+        if (indent > 0) {
+            out += "\n";
+            out.append(size_t(indent * d), ' ');
+        }
+    };
+    switch (n.kind()) {
+        case Node::Kind::Null: out += "null"; break;
+        case Node::Kind::Bool: out += n.AsBool() ? "true" : "false"; break;
+        case Node::Kind::Number:
+            out += n.IsInteger() ? nlohmann::json(int64_t(n.AsNumber())).dump() : nlohmann::json(n.AsNumber()).dump();
+            break;
+        case Node::Kind::String: out += nlohmann::json(n.AsString()).dump(); break;
+        case Node::Kind::Array:
+        case Node::Kind::Object: {
+            bool object = n.IsObject();
+            out += object ? "{" : "[";
+            for (size_t i = 0; i < n.Size(); ++i) {
+                out += i ? "," : "";
+                newline(depth + 1);
+                if (object) {
+                    out += nlohmann::json(n.KeyAt(i)).dump() + (indent > 0 ? ": " : ":");
+                }
+                WriteJson(n.At(i), indent, depth + 1, out);
+            }
+            if (n.Size() > 0) {
+                newline(depth);
+            }
+            out += object ? "}" : "]";
+            break;
+        }
+    }
+}
+
 // Builds our tree straight from the parser's events, so member order stays as written.
 class TreeBuilder : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -139,6 +174,12 @@ private:
 };
 
 }  // namespace
+
+std::string Node::ToJson(int indent) const {
+    std::string out;
+    WriteJson(*this, indent, 0, out);
+    return out;
+}
 
 Node Node::Parse(const std::string& text, const std::string& fileName) {
     TreeBuilder builder;

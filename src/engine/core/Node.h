@@ -50,6 +50,9 @@ public:
     // Sets a member, replacing one of the same name in place.
     void Set(const std::string& key, Node value);
 
+    // The tree as JSON text (members in order); `indent` spaces per level, 0 for one line.
+    std::string ToJson(int indent = 2) const;
+
     // A short description of the kind for error messages ("a string", "an array", ...).
     std::string KindName() const;
 

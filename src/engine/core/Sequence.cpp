@@ -6,6 +6,7 @@
 namespace tw {
 
 namespace {
+constexpr double kTimeTolerance = 1e-5;
 thread_local Sequence* tCurrent = nullptr;
 thread_local double tGameTime = 0.0;
 thread_local double tRealTime = 0.0;
@@ -68,8 +69,10 @@ bool Sequence::Ready(double gameTime, double realTime, long frame) const {
     switch (wait_.kind) {
         case WaitState::Kind::None:
         case WaitState::Kind::Frame: return true;
-        case WaitState::Kind::GameTime: return gameTime >= wait_.until;
-        case WaitState::Kind::RealTime: return realTime >= wait_.until;
+        // Frame times are floats; without the tolerance a wait that ends exactly on a frame
+        // boundary would slip to the next frame.
+        case WaitState::Kind::GameTime: return gameTime >= wait_.until - kTimeTolerance;
+        case WaitState::Kind::RealTime: return realTime >= wait_.until - kTimeTolerance;
         case WaitState::Kind::Condition: return wait_.condition && wait_.condition();
     }
     return false;

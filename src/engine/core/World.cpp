@@ -299,7 +299,7 @@ void World::ResumeSequences() {
     }
     std::vector<PendingInvoke> due;
     for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (it->due <= time_.time) {
+        if (it->due <= time_.time + 1e-5) {
             due.push_back(*it);
             it = invokes_.erase(it);
         } else {

@@ -1,0 +1,33 @@
+// The command line of `timewalk`: parsed into plain options, with a usage text.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tw {
+
+struct CommandLine {
+    bool headless = false;
+    std::string dataDir;
+    std::string contentDir;
+    std::string script;
+    bool autoplay = false;
+    std::optional<int> untilScene;
+    uint64_t seed = 1;
+    std::string language;  // "", "en" or "ja"
+    bool offline = false;
+    std::string ads = "ready";  // ready | none | skip | fail
+    bool checkContent = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv; returns nullopt and fills `error` for an unknown option or a bad value.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+}  // namespace tw

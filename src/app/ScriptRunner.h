@@ -1,0 +1,70 @@
+// Automation scripts: drive the real game through its real input path, one command a line.
+//   wait SECONDS
+//   wait-until scene N | checkpoint NAME | no-dialogue [timeout S]
+//   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
+//   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
+//   dump-state FILE | screenshot FILE
+// Blank lines and lines starting with # are skipped. Times are real seconds (the headless clock).
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/math/Vector.h"
+
+namespace tw {
+
+class World;
+
+// What a script may ask of the game itself; the program fills these in from the game state.
+struct GameProbe {
+    std::function<bool(const std::string& checkpoint)> hasCheckpoint;
+    std::function<bool(const std::string& itemName)> hasItem;
+    std::function<std::optional<bool>(const std::string& flag)> flag;
+    std::function<bool()> dialogueActive;
+    // The inventory slot object that holds the item, to tap it.
+    std::function<std::string(const std::string& itemName)> itemSlotPath;
+    // The game's part of dump-state (saved values and run-time flags).
+    std::function<Node()> state;
+    // The recorded checkpoints, for failure messages.
+    std::function<std::vector<std::string>()> checkpoints;
+};
+
+// The engine and game state of a run as one JSON-ready tree: scene, clocks, time scale and the
+// probe's state.
+Node DumpState(World& world, const GameProbe& probe);
+
+class ScriptRunner {
+public:
+    // Reads the script; returns nullopt with `error` ("file:line: ...") for a malformed line.
+    static std::optional<ScriptRunner> Load(const std::string& path, std::string& error);
+
+    // Runs the script's lines up to the next one that needs frames. Call once before every frame.
+    // Returns the exit code once the script has ended (0) or a line failed (1, with the message on
+    // stderr); nullopt while it runs.
+    std::optional<int> Tick(World& world, const GameProbe& probe);
+
+private:
+    struct Line {
+        int number = 0;
+        std::vector<std::string> words;
+    };
+    enum class Step { Next, Wait, Fail };
+    Step Run(const Line& line, World& world, const GameProbe& probe);
+    Step Fail(const Line& line, const std::string& message);
+    Step Tap(World& world, std::optional<Vec2> point, const Line& line, const std::string& what);
+
+    std::string path_;
+    std::vector<Line> lines_;
+    size_t current_ = 0;
+    // State of the line being run across frames.
+    bool started_ = false;
+    double until_ = 0.0;
+    int phase_ = 0;
+    Vec2 tapPoint_;
+};
+
+}  // namespace tw

@@ -1,0 +1,101 @@
+#include "engine/core/ContentChecks.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/SceneBuilder.h"
+#include "engine/core/World.h"
+
+namespace tw {
+
+namespace {
+std::vector<ContentCheck>& Registry() {
+    static std::vector<ContentCheck> checks;
+    return checks;
+}
+
+void Collect(std::vector<ContentProblem>& into, const ContentError& e) {
+    into.insert(into.end(), e.problems().begin(), e.problems().end());
+}
+
+// Builds the objects of `objects` without running any hook, lets the checks look, removes them.
+void CheckObjects(World& world, const Node& objects, const std::string& file, bool runSceneChecks,
+                  std::vector<ContentProblem>& problems) {
+    try {
+        BuiltObjects built = BuildObjects(world, std::make_shared<const Node>(objects), file, nullptr);
+        if (runSceneChecks) {
+            for (const ContentCheck& check : Registry()) {
+                if (check.scene) {
+                    check.scene(world, file, problems);
+                }
+            }
+        }
+        for (GameObject* root : built.roots) {
+            world.RemoveUnstarted(root);
+        }
+    } catch (const ContentError& e) {
+        Collect(problems, e);
+    }
+}
+}  // namespace
+
+void RegisterContentCheck(ContentCheck check) { Registry().push_back(std::move(check)); }
+const std::vector<ContentCheck>& ContentChecks() { return Registry(); }
+
+std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary) {
+    std::vector<ContentProblem> problems;
+    std::unique_ptr<World> world;
+    try {
+        world = std::make_unique<World>(WorldConfig{contentDir, 1});
+    } catch (const ContentError& e) {
+        Collect(problems, e);
+        return problems;
+    }
+    int scenes = 0;
+    for (const auto& [index, entry] : world->sceneIndex().entries()) {
+        const std::string file = "scenes/" + entry.file;
+        ++scenes;
+        try {
+            Node doc = world->resources().ReadNode(file);
+            const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
+            if (objects == nullptr) {
+                problems.push_back({file, "", "objects", "a scene file holds its objects under \"objects\""});
+                continue;
+            }
+            CheckObjects(*world, *objects, file, true, problems);
+        } catch (const ContentError& e) {
+            Collect(problems, e);
+        }
+    }
+    int prefabs = 0;
+    std::error_code ec;
+    const std::filesystem::path prefabDir = std::filesystem::path(contentDir) / "prefabs";
+    if (std::filesystem::is_directory(prefabDir, ec)) {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(prefabDir, ec)) {
+            if (e.is_regular_file() && e.path().extension() == ".json") {
+                std::string rel = std::filesystem::relative(e.path(), prefabDir).replace_extension("").string();
+                names.push_back(rel);
+            }
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            ++prefabs;
+            Node include = Node::MakeObject();
+            include.Set("prefab", Node::MakeString(name));
+            Node list = Node::MakeArray();
+            list.Append(include);
+            CheckObjects(*world, list, "prefabs/" + name + ".json", false, problems);
+        }
+    }
+    for (const ContentCheck& check : Registry()) {
+        if (check.content) {
+            check.content(world->resources(), problems);
+        }
+    }
+    summary = std::to_string(scenes) + " scenes, " + std::to_string(prefabs) + " prefabs, " +
+              std::to_string(Registry().size()) + " content checks";
+    return problems;
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+// Checks of authored content beyond what loading a scene already proves, run by --check-content.
+// Game subsystems register their own (dialogues in both languages, item names in the catalogue,
+// text identifiers inside the tables) with TW_REGISTER_CONTENT_CHECK.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ContentError.h"
+
+namespace tw {
+
+class World;
+class Resources;
+class GameObject;
+
+struct ContentCheck {
+    std::string name;
+    // Once for the whole content folder.
+    std::function<void(Resources& resources, std::vector<ContentProblem>& problems)> content;
+    // Once per scene, with the scene's objects built (no lifecycle hook has run) in `world`.
+    std::function<void(World& world, const std::string& sceneFile, std::vector<ContentProblem>& problems)> scene;
+};
+
+void RegisterContentCheck(ContentCheck check);
+const std::vector<ContentCheck>& ContentChecks();
+
+// Loads every scene of the index and every prefab, runs every registered check, and returns the
+// problems found (none when the content is sound). `summary` says what was checked.
+std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary);
+
+#define TW_REGISTER_CONTENT_CHECK(Name, ...)                   \
+    static const bool twContentCheck_##Name = [] {             \
+        ::tw::RegisterContentCheck(::tw::ContentCheck __VA_ARGS__); \
+        return true;                                           \
+    }()
+
+}  // namespace tw

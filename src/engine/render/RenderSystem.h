@@ -1,0 +1,49 @@
+// The renderer system: polls the window at the start of a frame, and draws the frame: the camera's
+// background, the world's sprites and submitted quads in sorting order through the main camera,
+// then every ScreenDrawSource (the interface canvases). Headless, it draws only for a screenshot
+// (or every frame with EngineOptions::renderEveryFrame).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/EngineSetup.h"
+#include "engine/core/World.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/WorldDrawList.h"
+
+namespace tw {
+
+class Window;
+
+// An engine system that draws over the world in reference space (the interface).
+class ScreenDrawSource {
+public:
+    virtual ~ScreenDrawSource() = default;
+    // Called once per drawn frame after the world; draw inside renderer.view().
+    virtual void DrawScreen(Renderer2D& renderer) = 0;
+};
+
+class RenderSystem : public EngineSystem {
+public:
+    RenderSystem(World& world, const EngineOptions& options);
+    ~RenderSystem() override;
+
+    void BeginFrame() override;
+    void Render() override;
+    bool SaveScreenshot(const std::string& path, std::string* error) override;
+
+    // Draws one frame now on the current target (window or offscreen), without presenting it.
+    void DrawFrame();
+    // Builds this frame's world queue (sprites and submitted quads), sorted back to front.
+    void CollectWorld(WorldDrawList& list);
+    Window& window() { return *window_; }
+
+private:
+    World& world_;
+    bool drawEveryFrame_;
+    std::unique_ptr<Window> window_;
+    WorldDrawList list_;
+};
+
+}  // namespace tw
