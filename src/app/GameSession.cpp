@@ -1,0 +1,47 @@
+#include "app/GameSession.h"
+
+#include "app/GameProbe.h"
+#include "core/GameServices.h"
+#include "engine/Engine.h"
+#include "platform/DataFolder.h"
+
+namespace tw {
+
+GameSession::GameSession(World& world, const CommandLine& commandLine)
+    : world_(world),
+      commandLine_(commandLine),
+      video_(LocalVideoService::ParseMode(commandLine.ads).value_or(LocalVideoService::Mode::Ready)) {}
+
+bool GameSession::Ready(std::string& error) {
+    std::optional<std::string> folder = DataFolder::Resolve(commandLine_.dataDir, &error);
+    if (!folder) {
+        return false;
+    }
+    if (!commandLine_.language.empty()) {
+        device_.SetLanguageOverride(DeviceServices::ParseLanguage(commandLine_.language));
+    }
+    device_.SetOffline(commandLine_.offline);
+    GameServices services;
+    services.dataFolder = *folder;
+    services.device = &device_;
+    services.rewardedVideo = &video_;
+    GameServices::Install(services);
+    probe_ = MakeGameProbe(world_);
+    if (!commandLine_.script.empty()) {
+        script_ = ScriptRunner::Load(commandLine_.script, error);
+        if (!script_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<int> GameSession::BeforeFrame() {
+    video_.Tick(world_.time().unscaledDeltaTime);
+    if (script_) {
+        return script_->Tick(world_, probe_);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tw

@@ -1,0 +1,37 @@
+// One run of the game as the command line asks for it: the run's services (data folder, device
+// language and reachability, the rewarded-video service), and what drives it besides the player:
+// an automation script or the autoplayer.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/ScriptRunner.h"
+#include "platform/DeviceServices.h"
+#include "platform/LocalVideoService.h"
+
+namespace tw {
+
+class World;
+
+class GameSession {
+public:
+    GameSession(World& world, const CommandLine& commandLine);
+
+    // Sets up the services and reads the script; false with `error` when that fails.
+    bool Ready(std::string& error);
+    // Before every frame: advances the video service and the script. Returns the exit code once
+    // the run is over.
+    std::optional<int> BeforeFrame();
+
+private:
+    World& world_;
+    const CommandLine& commandLine_;
+    DeviceServices device_;
+    LocalVideoService video_;
+    std::optional<ScriptRunner> script_;
+    GameProbe probe_;
+};
+
+}  // namespace tw

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Runs one scenario script headless with a fresh data folder. A line "# options: ..." in the script
+# gives extra command-line options (for example --language ja or --ads none).
+set -euo pipefail
+program=$1 script=$2 run=$3 content=$4
+rm -rf "$run"
+mkdir -p "$run/data"
+read -r -a options <<< "$(sed -n 's/^# options: *//p' "$script" | head -n 1)"
+cd "$run"
+exec "$program" --headless --content "$content" --data-dir "$run/data" --script "$script" "${options[@]}"
