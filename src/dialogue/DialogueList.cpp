@@ -1,0 +1,9 @@
+#include "dialogue/DialogueList.h"
+
+namespace tw {
+
+TW_REGISTER_COMPONENT(DialogueList) {
+    t.Field("dialogueUnits", &DialogueList::dialogueUnits);
+}
+
+}  // namespace tw

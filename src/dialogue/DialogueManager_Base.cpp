@@ -1,0 +1,126 @@
+#include "dialogue/DialogueManager_Base.h"
+
+#include "core/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hints/HintManager.h"
+#include "ui/CanvasManager.h"
+
+namespace tw {
+
+namespace {
+
+// The presenter cannot work without its panel; a scene that lacks part of it says which part.
+GameObject* RequireTagged(const Component& self, const std::string& tag) {
+    GameObject* found = self.FindWithTag(tag);
+    if (found == nullptr) {
+        throw ContentError(ContentProblem{"", self.gameObject()->Path(), self.type()->name,
+                                          "no active scene object is tagged \"" + tag + "\""});
+    }
+    return found;
+}
+
+template <class T>
+T* RequireOn(const Component& self, GameObject* object, const std::string& what) {
+    T* found = object != nullptr ? object->GetComponent<T>() : nullptr;
+    if (found == nullptr) {
+        throw ContentError(
+            ContentProblem{"", self.gameObject()->Path(), self.type()->name, what + " is missing"});
+    }
+    return found;
+}
+
+}  // namespace
+
+void DialogueManager_Base::Awake() {
+    canvasS = RequireOn<CanvasManager>(*this, RequireTagged(*this, "CanvasManager"), "the CanvasManager");
+    GameObject* bg = RequireTagged(*this, "DialogueBg");
+    faceImage = RequireOn<Image>(*this, bg->FindChild("FaceImage"), bg->Path() + "/FaceImage with an Image");
+    talkerName = RequireOn<Text>(*this, bg->FindChild("Name"), bg->Path() + "/Name with a Text");
+    dialogueText =
+        RequireOn<Text>(*this, bg->FindChild("DialogueText"), bg->Path() + "/DialogueText with a Text");
+    nextBtn =
+        RequireOn<Image>(*this, bg->FindChild("NextLineBtn"), bg->Path() + "/NextLineBtn with an Image");
+    bgBtn = RequireOn<Image>(*this, bg, bg->Path() + " with an Image");
+    anim = RequireOn<Animator>(*this, RequireTagged(*this, "PanelDialogue"), "the PanelDialogue's Animator");
+    nextBtn->CrossFadeAlpha(0.0f, 0.0f, true);
+    if (!canvasS->hideHint) {
+        hintManagerS = RequireOn<HintManager>(*this, RequireTagged(*this, "HintManager"), "the HintManager");
+    }
+}
+
+void DialogueManager_Base::ShowLine(bool withText) {
+    const auto line = static_cast<size_t>(currentLine);
+    faceImage->SetSprite(faceImages[line]);
+    talkerName->SetText(talkerNames[line]);
+    if (withText) {
+        dialogueText->SetText(dialogueLines[line]);
+    }
+}
+
+void DialogueManager_Base::ActivatePanel() {
+    if (japanese) {
+        dialogueText->SetFont(fontJPN);
+        dialogueText->SetFontSize(26);
+        talkerName->SetFontSize(20);
+        dialogueText->SetLineSpacing(1.4f);
+    } else {
+        dialogueText->SetFont(fontENG);
+        dialogueText->SetFontSize(31);
+        talkerName->SetFontSize(28);
+        dialogueText->SetLineSpacing(1.0f);
+    }
+    anim->SetBool("fadeIn", true);
+}
+
+void DialogueManager_Base::ActivateCursor() {
+    bgBtn->raycastTarget = true;
+    cursorActive = true;
+    nextBtn->SetEnabled(true);
+    StartSequence("CursorBlink", CursorBlink());
+}
+
+void DialogueManager_Base::Deactivate() {
+    bgBtn->raycastTarget = false;
+    cursorActive = false;
+    StartSequence("CloseDialogue", CloseDialogue());
+}
+
+void DialogueManager_Base::AdvanceLine() {
+    dialogueText->CrossFadeAlpha(0.0f, 0.0f, true);
+    dialogueText->CrossFadeAlpha(1.0f, kLineFadeSeconds, true);
+    ++currentLine;
+    ShowLine(false);
+}
+
+void DialogueManager_Base::StopClosing() {
+    StopSequence("CloseDialogue");
+    StopSequence("CursorBlink");
+    cursorActive = false;
+    nextBtn->CrossFadeAlpha(0.0f, 0.0f, true);
+}
+
+Task DialogueManager_Base::CursorBlink() {
+    while (cursorActive) {
+        nextBtn->CrossFadeAlpha(0.7f, 1.0f, true);
+        co_await WaitRealSeconds(1.3f);
+        nextBtn->CrossFadeAlpha(0.0f, 1.0f, true);
+        co_await WaitRealSeconds(1.0f);
+    }
+}
+
+Task DialogueManager_Base::CloseDialogue() {
+    co_await WaitRealSeconds(kCloseDelaySeconds);
+    anim->SetBool("fadeIn", false);
+    co_await WaitRealSeconds(kPanelFadeSeconds);
+    canvasS->DialogueClose();
+}
+
+TW_REGISTER_COMPONENT(DialogueManager_Base) {
+    t.Field("speakerListS", &DialogueManager_Base::speakerListS);
+    t.Field("fontENG", &DialogueManager_Base::fontENG);
+    t.Field("fontJPN", &DialogueManager_Base::fontJPN);
+}
+
+}  // namespace tw

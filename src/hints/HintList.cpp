@@ -1,0 +1,9 @@
+#include "hints/HintList.h"
+
+namespace tw {
+
+TW_REGISTER_COMPONENT(HintList) {
+    t.Field("hintUnits", &HintList::hintUnits);
+}
+
+}  // namespace tw

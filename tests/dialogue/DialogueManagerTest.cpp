@@ -1,0 +1,140 @@
+#include "dialogue/DialogueManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameManager.h"
+#include "core/SystemSettingsManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/TestWorld.h"
+#include "ui/CanvasManager.h"
+
+namespace tw {
+namespace {
+
+// A scene with the dialogue panel, the hub and a presenter whose list is filled per test.
+class DialogueManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CanvasManager::ClearAllEvents();
+        SystemSettingsManager::OnENG.Clear();
+        SystemSettingsManager::OnJPN.Clear();
+        game = w.world.CreateObject("GameManager")->AddComponent<GameManager>();
+        game->checkPoints.clear();
+        game->systemInfo["language"] = 0;
+        GameObject* scene = w.world.CreateObject("Scene");
+        scene->SetActive(false);
+        GameObject* hub = w.world.CreateObject("Canvas", scene);
+        hub->SetTag("CanvasManager");
+        hub->AddComponent<CanvasManager>()->hideHint = true;
+        GameObject* panel = w.world.CreateObject("DialoguePanel", hub);
+        panel->SetTag("PanelDialogue");
+        panelAnim = panel->AddComponent<Animator>();
+        panelAnim->SetController(
+            w.world.resources().Load<AnimatorController>("animations/ui/dialogue_panel.controller.json"));
+        GameObject* bg = w.world.CreateObject("DialogueBg", panel);
+        bg->SetTag("DialogueBg");
+        bg->AddComponent<Image>();
+        face = w.world.CreateObject("FaceImage", bg)->AddComponent<Image>();
+        name = w.world.CreateObject("Name", bg)->AddComponent<Text>();
+        line = w.world.CreateObject("DialogueText", bg)->AddComponent<Text>();
+        w.world.CreateObject("NextLineBtn", bg)->AddComponent<Image>();
+        GameObject* managerObject = w.world.CreateObject("DialogueManager", scene);
+        managerObject->SetTag("DialogueManager");
+        list = managerObject->AddComponent<DialogueList>();
+        manager = managerObject->AddComponent<DialogueManager>();
+        manager->speakerListS = w.world.resources().Load<SpeakerList>(kSpeakerListPath);
+        scene->SetActive(true);
+        w.Frames(1);
+    }
+
+    void AddDialogue(const std::string& english, CheckPoints checkpoint, const std::string& japanese = "") {
+        DialogueUnit unit;
+        unit.textAssetENG = std::make_shared<TextAsset>(TextAsset{english});
+        unit.textAssetJPN = std::make_shared<TextAsset>(TextAsset{japanese.empty() ? english : japanese});
+        unit.checkpointToSave = checkpoint;
+        list->dialogueUnits.push_back(unit);
+    }
+
+    test::TestWorld w{TW_CONTENT_DIR};
+    GameManager* game = nullptr;
+    Animator* panelAnim = nullptr;
+    Image* face = nullptr;
+    Text* name = nullptr;
+    Text* line = nullptr;
+    DialogueList* list = nullptr;
+    DialogueManager* manager = nullptr;
+};
+
+TEST_F(DialogueManagerTest, ClosesAndRecordsOnRealTimeAfterTheLastLine) {
+    struct Case {
+        const char* script;
+        int taps;
+        const char* lastLine;
+    };
+    for (const Case& c : {Case{"[SpeakerKyle]Only.", 0, "Only."}, Case{"One.\nTwo.", 1, "Two."},
+                          Case{"One.\nTwo.\n[SpeakerDoc]Three.", 2, "Three."}}) {
+        SCOPED_TRACE(c.script);
+        list->dialogueUnits.clear();
+        game->checkPoints.clear();
+        AddDialogue(c.script, CheckPoints::FirstDialogueDone);
+        w.world.SetTimeScale(0.0f);
+        manager->DisplayDialogue(0);
+        EXPECT_TRUE(game->dialogueActive);
+        EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
+        for (int t = 0; t < c.taps; ++t) {
+            w.Seconds(0.5f);
+            manager->ContinueDialogue();
+        }
+        EXPECT_EQ(line->text(), c.lastLine);
+        manager->ContinueDialogue();
+        EXPECT_EQ(line->text(), c.lastLine);
+
+        w.Seconds(3.9f);
+        EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
+        EXPECT_FALSE(game->HasCheckPoint(CheckPoints::FirstDialogueDone));
+        w.Seconds(0.15f);
+        EXPECT_FALSE(panelAnim->GetBool("fadeIn"));
+        EXPECT_TRUE(game->HasCheckPoint(CheckPoints::FirstDialogueDone));
+        EXPECT_TRUE(game->dialogueActive);
+        w.Seconds(0.25f);
+        EXPECT_FALSE(game->dialogueActive);
+    }
+}
+
+TEST_F(DialogueManagerTest, ShowsTheSpeakerOfEachLineInTheDialoguesLanguage) {
+    AddDialogue("[SpeakerKyle]Hi.\nNobody.", CheckPoints::SelectCheckpoint, "[SpeakerKyle]やあ。\n誰も。");
+    game->systemInfo["language"] = 1;
+    manager->DisplayDialogue(0);
+    EXPECT_EQ(line->text(), "やあ。");
+    EXPECT_EQ(name->text(), "カイル");
+    EXPECT_NE(face->sprite(), nullptr);
+    EXPECT_EQ(line->fontSize, 26);
+    manager->ContinueDialogue();
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(face->sprite(), nullptr);
+}
+
+TEST_F(DialogueManagerTest, DialogueStartedWhileAnotherClosesStaysOpenAndKeepsCheckpointsApart) {
+    AddDialogue("First, one line.", CheckPoints::FirstDialogueDone);
+    AddDialogue("Second.\nStill second.\nEnd.", CheckPoints::SceneChange);
+    manager->DisplayDialogue(0);
+    w.Seconds(2.0f);
+    manager->DisplayDialogue(1);
+    w.Seconds(2.5f);
+    EXPECT_TRUE(game->HasCheckPoint(CheckPoints::FirstDialogueDone));
+    EXPECT_FALSE(game->HasCheckPoint(CheckPoints::SceneChange));
+    EXPECT_TRUE(game->dialogueActive);
+    EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
+    EXPECT_TRUE(manager->cursorActive);
+    manager->ContinueDialogue();
+    manager->ContinueDialogue();
+    w.Seconds(4.3f);
+    EXPECT_TRUE(game->HasCheckPoint(CheckPoints::SceneChange));
+    EXPECT_FALSE(game->dialogueActive);
+}
+
+}  // namespace
+}  // namespace tw

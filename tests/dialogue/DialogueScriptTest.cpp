@@ -1,0 +1,98 @@
+#include "dialogue/DialogueScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "dialogue/SpeakerList.h"
+#include "engine/Engine.h"
+
+namespace tw {
+namespace {
+
+TEST(DialogueScript, TagsAreRemovedAndTheLaterSpeakerWins) {
+    struct Case {
+        const char* line;
+        const char* text;
+        int speaker;
+    };
+    for (const Case& c : {Case{"[SpeakerKyle]Hello.", "Hello.", 0}, Case{"Hello.[SpeakerKyle]", "Hello.", 0},
+                          Case{"[SpeakerDoc]Hi [SpeakerKyle]there[SpeakerDoc]", "Hi there", 4},
+                          Case{"[SpeakerAna_Blue]Shh.", "Shh.", 3},
+                          Case{"No tag [Speaker] here.", "No tag [Speaker] here.", -1},
+                          Case{"[SpeakerAircraft]\r", "\r", 16}}) {
+        auto lines = ParseDialogueScript(c.line, kSpeakerTags);
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        EXPECT_EQ(lines[0].text, c.text);
+        EXPECT_EQ(lines[0].speaker, c.speaker) << c.line;
+    }
+}
+
+TEST(DialogueScript, EveryLineFeedStartsALineIncludingTheLast) {
+    struct Case {
+        const char* script;
+        size_t lines;
+    };
+    for (const Case& c :
+         {Case{"one", 1}, Case{"one\ntwo", 2}, Case{"one\ntwo\n", 3}, Case{"one\n\nthree", 3}, Case{"", 1}}) {
+        EXPECT_EQ(ParseDialogueScript(c.script, kSpeakerTags).size(), c.lines) << c.script;
+    }
+}
+
+TEST(DialogueScript, CheckNamesFileAndLineOfAnUnknownTagOrBrokenText) {
+    auto problems =
+        CheckDialogueScript("[SpeakerKyle]Fine.\n[SpeakerKyel]Typo.\nBad \xC3(", kSpeakerTags, "d/00.en.txt");
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].file, "d/00.en.txt");
+    EXPECT_EQ(problems[0].field, "line 2");
+    EXPECT_NE(problems[0].message.find("[SpeakerKyel]"), std::string::npos);
+    EXPECT_EQ(problems[1].field, "line 3");
+}
+
+TEST(DialogueScript, EveryShippedScriptIsCleanAndHasBothLanguages) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(TW_CONTENT_DIR) / "dialogues";
+    int scripts = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || name.size() < 7 || name.compare(name.size() - 7, 7, ".en.txt") != 0) {
+            continue;
+        }
+        const fs::path japanese = entry.path().parent_path() / (name.substr(0, name.size() - 7) + ".ja.txt");
+        EXPECT_TRUE(fs::exists(japanese)) << japanese;
+        for (const fs::path& file : {entry.path(), japanese}) {
+            std::ifstream in(file, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            for (const ContentProblem& p : CheckDialogueScript(text, kSpeakerTags, file.string())) {
+                ADD_FAILURE() << p.Describe();
+            }
+        }
+        ++scripts;
+    }
+    EXPECT_GT(scripts, 0);
+}
+
+TEST(SpeakerList, TableFollowsTheTagOrder) {
+    Resources resources(TW_CONTENT_DIR);
+    Asset<SpeakerList> list = resources.Load<SpeakerList>(kSpeakerListPath);
+    ASSERT_EQ(list->speakers.size(), kSpeakerTags.size());
+    EXPECT_EQ(list->speakers[4].speakerName_ENG, "Doctor");
+    EXPECT_NE(list->speakers[0].speakerFace, nullptr);
+}
+
+TEST(SpeakerList, EntryOutOfOrderIsRefusedNamingIt) {
+    Resources resources(TW_TEST_DATA_DIR);
+    try {
+        resources.Load<SpeakerList>("dialogue/speakers_swapped.json");
+        FAIL() << "accepted";
+    } catch (const ContentError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("speakers_swapped.json"), std::string::npos) << what;
+        EXPECT_NE(what.find("speakers[0]"), std::string::npos) << what;
+    }
+}
+
+}  // namespace
+}  // namespace tw
