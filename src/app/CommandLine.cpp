@@ -21,6 +21,7 @@ const char* UsageText() {
            "  --script FILE       run an automation script; exit 0 when it ends, non-zero on a failed line\n"
            "  --autoplay          play the story by following the game's own hints, to the end scene\n"
            "  --until-scene N     with --autoplay: stop when scene N is reached\n"
+           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every checkpoint\n"
            "  --seed N            the random generator's seed\n"
            "  --language en|ja    the device language\n"
            "  --offline           no internet\n"
@@ -66,6 +67,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 return std::nullopt;
             }
             cl.untilScene = int(n);
+        } else if (arg == "--snapshots") {
+            const char* v = value("a folder");
+            if (!v) return std::nullopt;
+            cl.snapshotDir = v;
         } else if (arg == "--seed") {
             const char* v = value("a number");
             long long n = 0;
@@ -119,8 +124,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             return std::nullopt;
         }
     }
-    if (cl.untilScene && !cl.autoplay) {
-        error = "--until-scene goes with --autoplay";
+    if ((cl.untilScene || !cl.snapshotDir.empty()) && !cl.autoplay) {
+        error = "--until-scene and --snapshots go with --autoplay";
         return std::nullopt;
     }
     return cl;

@@ -14,6 +14,8 @@ struct CommandLine {
     std::string script;
     bool autoplay = false;
     std::optional<int> untilScene;
+    // With --autoplay: a copy of the save file goes here after every new checkpoint (resume tests).
+    std::string snapshotDir;
     uint64_t seed = 1;
     std::string language;  // "", "en" or "ja"
     bool offline = false;

@@ -84,6 +84,9 @@ int RunGame(int argc, char** argv) {
                 last = now;
             }
             world.Step(dt);
+            if (std::optional<int> done = session.AfterFrame()) {
+                return *done;
+            }
             if (world.failure()) {
                 std::fprintf(stderr, "timewalk: %s\n", world.failure()->c_str());
                 return 2;

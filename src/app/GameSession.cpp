@@ -33,13 +33,28 @@ bool GameSession::Ready(std::string& error) {
             return false;
         }
     }
+    if (commandLine_.autoplay) {
+        autoplayer_.emplace(world_, probe_, commandLine_.untilScene, commandLine_.snapshotDir);
+    }
     return true;
 }
 
 std::optional<int> GameSession::BeforeFrame() {
     video_.Tick(world_.time().unscaledDeltaTime);
     if (script_) {
-        return script_->Tick(world_, probe_);
+        if (std::optional<int> done = script_->Tick(world_, probe_)) {
+            return done;
+        }
+    }
+    if (autoplayer_) {
+        return autoplayer_->Tick();
+    }
+    return std::nullopt;
+}
+
+std::optional<int> GameSession::AfterFrame() {
+    if (autoplayer_) {
+        return autoplayer_->AfterFrame();
     }
     return std::nullopt;
 }

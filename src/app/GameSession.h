@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Autoplayer.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "platform/DeviceServices.h"
@@ -21,9 +22,11 @@ public:
 
     // Sets up the services and reads the script; false with `error` when that fails.
     bool Ready(std::string& error);
-    // Before every frame: advances the video service and the script. Returns the exit code once
+    // Before every frame: advances the video service, the script and the autoplayer. Returns the exit code once
     // the run is over.
     std::optional<int> BeforeFrame();
+    // After every frame: the exit code when the run is over.
+    std::optional<int> AfterFrame();
 
 private:
     World& world_;
@@ -31,6 +34,7 @@ private:
     DeviceServices device_;
     LocalVideoService video_;
     std::optional<ScriptRunner> script_;
+    std::optional<Autoplayer> autoplayer_;
     GameProbe probe_;
 };
 

@@ -413,9 +413,10 @@ void World::UnloadScene() {
 }
 
 void World::LoadScene(int buildIndex) {
+    requestedScene_ = buildIndex;
     if (sceneIndex_.Find(buildIndex) == nullptr) {
-        throw ContentError(ContentProblem{"scenes/index.json", "", "", "scene " + std::to_string(buildIndex) +
-                                                                           " is not in the scene index"});
+        failure_ = "scenes/index.json: scene " + std::to_string(buildIndex) + " was asked for but is not in the scene index";
+        return;
     }
     pendingScene_ = buildIndex;
 }

@@ -92,10 +92,12 @@ public:
     Resources& resources() { return resources_; }
     const SceneIndex& sceneIndex() const { return sceneIndex_; }
 
-    // Scenes. LoadScene takes effect at the end of the current frame; LoadSceneNow at once (start-up,
-    // tests). Both throw ContentError for an index missing from the table; a broken scene file at the
-    // end of a frame is kept in failure() and ends the run.
+    // Scenes. LoadScene takes effect at the end of the current frame; an index missing from the table
+    // or a broken scene file is kept in failure() and ends the run. LoadSceneNow loads at once
+    // (start-up, tests) and throws ContentError for either.
     void LoadScene(int buildIndex);
+    // The index most recently asked for with LoadScene, whether or not it exists.
+    std::optional<int> requestedScene() const { return requestedScene_; }
     void LoadSceneNow(int buildIndex);
     int activeSceneIndex() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
@@ -159,6 +161,7 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::optional<int> pendingScene_;
+    std::optional<int> requestedScene_;
     int activeScene_ = -1;
     std::optional<std::string> failure_;
     std::vector<std::function<void(int)>> sceneLoaded_;

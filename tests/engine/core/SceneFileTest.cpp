@@ -123,7 +123,10 @@ TEST(SceneLoading, AtEndOfFrame_KeepsPersistentObjects_DropsTheRest) {
     EXPECT_FALSE(scenery);
     EXPECT_EQ(tw.world.FindByPath("Keeper"), keeper);
     EXPECT_NE(tw.world.FindByPath("Second"), nullptr);
-    EXPECT_THROW(tw.world.LoadScene(7), ContentError);
+    tw.world.LoadScene(7);
+    ASSERT_TRUE(tw.world.failure().has_value());
+    EXPECT_NE(tw.world.failure()->find("scene 7"), std::string::npos);
+    EXPECT_EQ(tw.world.requestedScene(), 7);
 }
 
 }  // namespace

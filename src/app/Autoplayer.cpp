@@ -1,0 +1,253 @@
+#include "app/Autoplayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/GameManager.h"
+#include "core/GameServices.h"
+#include "platform/DeviceServices.h"
+#include "engine/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/ui/PointerArea.h"
+#include "hints/HintList.h"
+#include "hints/HintManager.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kEndScene = 14;
+constexpr float kReferenceWidth = 1920.0f;
+constexpr float kReferenceHeight = 1080.0f;
+// How long the game gets to answer a tap before the next action.
+constexpr double kAfterTap = 0.8;
+constexpr double kAfterDialogueTap = 0.5;
+
+bool OnScreen(Vec2 p) { return p.x >= 0 && p.x <= kReferenceWidth && p.y >= 0 && p.y <= kReferenceHeight; }
+
+// A walk-in trigger: a trigger area that is not also a tap area.
+bool IsWalkInTarget(GameObject* target) {
+    for (const auto& c : target->components()) {
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get())) {
+            if (collider->isTrigger && !collider->tapArea()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(World& world, GameProbe probe, std::optional<int> untilScene, std::string snapshotDir,
+                       double stallSeconds)
+    : world_(world),
+      probe_(std::move(probe)),
+      goal_(untilScene.value_or(kEndScene)),
+      snapshotDir_(std::move(snapshotDir)),
+      stallSeconds_(stallSeconds) {}
+
+void Autoplayer::Snapshot(size_t checkpointCount) {
+    GameManager* gm = GameManager::instance;
+    if (snapshotDir_.empty() || gm == nullptr || checkpointCount == 0 || world_.activeSceneIndex() < 2 ||
+        world_.activeSceneIndex() > 13) {
+        return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(snapshotDir_, ec);
+    const std::string name = std::to_string(world_.activeSceneIndex()) + "-" + std::to_string(checkpointCount) + "-" +
+                             gm->checkPoints.back() + ".dat";
+    std::filesystem::copy_file(gm->SavePath(), std::filesystem::path(snapshotDir_) / name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::fprintf(stderr, "timewalk: autoplay could not keep a snapshot of %s: %s\n", gm->SavePath().c_str(),
+                     ec.message().c_str());
+    }
+}
+
+void Autoplayer::Tap(Vec2 point, double settleSeconds) {
+    world_.input().Push({PointerEvent::Type::Down, point});
+    pendingRelease_ = point;
+    busyUntil_ = world_.time().unscaledTime + settleSeconds;
+}
+
+PointerArea* Autoplayer::MoveButton(bool right) const {
+    const char* op = right ? "MoveRight" : "MoveLeft";
+    for (PointerArea* area : world_.FindObjectsOfType<PointerArea>()) {
+        for (const ActionCall& call : area->onPointerDown.calls) {
+            if (call.op && call.op->name == op) {
+                return area;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool Autoplayer::WalkTowards(float targetX, float tolerance) {
+    GameObject* player = world_.FindWithTag("Player");
+    if (player == nullptr) {
+        return false;
+    }
+    float dx = targetX - player->position().x;
+    if (std::fabs(dx) <= tolerance) {
+        StopWalking();
+        return false;
+    }
+    PointerArea* button = MoveButton(dx > 0);
+    if (button == nullptr) {
+        return false;
+    }
+    if (walkButton_ != button->gameObject()) {
+        StopWalking();
+        auto point = world_.ScreenPointOf(button->gameObject());
+        if (!point) {
+            return false;
+        }
+        world_.input().Push({PointerEvent::Type::Down, *point});
+        walkButton_ = button->gameObject();
+    }
+    return true;
+}
+
+void Autoplayer::StopWalking() {
+    if (walkButton_ != nullptr) {
+        if (auto point = world_.ScreenPointOf(walkButton_)) {
+            world_.input().Push({PointerEvent::Type::Up, *point});
+        }
+        walkButton_ = nullptr;
+    }
+}
+
+bool Autoplayer::ActOnFrameScene() {
+    // The frame scenes (boot, title) carry no hints; their one way on is a button a player reads.
+    const bool japanese = GameServices::Current().device->SystemLanguage() == 1;
+    for (const char* name : {"StartButton", japanese ? "LanguageButtonJA" : "LanguageButtonEN", "NoticeTapArea"}) {
+        for (GameObject* candidate : world_.FindAllWithTag("AutoplayChoice")) {
+            if (candidate->name() == name && candidate->activeInHierarchy()) {
+                if (auto point = world_.ScreenPointOf(candidate)) {
+                    Tap(*point, kAfterTap * 2);
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool Autoplayer::ActOnHint() {
+    GameObject* hintObject = world_.FindWithTag("HintManager");
+    GameManager* gm = GameManager::instance;
+    if (hintObject == nullptr || gm == nullptr) {
+        return false;
+    }
+    auto* list = hintObject->GetComponent<HintList>();
+    if (list == nullptr || gm->hintID < 0 || size_t(gm->hintID) >= list->hintUnits.size()) {
+        return false;
+    }
+    const HintUnit& unit = list->hintUnits[size_t(gm->hintID)];
+    if (unit.intermission || unit.targetPos == nullptr ||
+        (probe_.hasCheckpoint && probe_.hasCheckpoint(CheckPointName(unit.checkpoint)))) {
+        StopWalking();
+        return false;  // a cut-scene, or the last step is done and the chapter is closing
+    }
+    if (walkHint_ != gm->hintID) {
+        StopWalking();
+        walkHint_ = gm->hintID;
+    }
+    if (unit.hasItem && unit.item && gm->selectedItemName != unit.item->itemName) {
+        StopWalking();
+        std::string slot = probe_.itemSlotPath ? probe_.itemSlotPath(unit.item->itemName) : "";
+        GameObject* slotObject = slot.empty() ? nullptr : world_.FindByPath(slot);
+        if (auto point = slotObject ? world_.ScreenPointOf(slotObject) : std::nullopt) {
+            Tap(*point, kAfterTap);
+            return true;
+        }
+        return false;  // not held yet: the game is about to hand it over
+    }
+    GameObject* target = unit.targetPos;
+    if (IsWalkInTarget(target)) {
+        return WalkTowards(target->position().x, 0.2f);
+    }
+    std::optional<Vec2> point = world_.ScreenPointOf(target);
+    if (!point || !OnScreen(*point)) {
+        return WalkTowards(target->position().x, 1.5f);
+    }
+    StopWalking();
+    Tap(*point, kAfterTap);
+    return true;
+}
+
+std::string Autoplayer::Describe() const {
+    std::string hint = "none";
+    GameManager* gm = GameManager::instance;
+    if (GameObject* hintObject = world_.FindWithTag("HintManager"); hintObject && gm) {
+        auto* list = hintObject->GetComponent<HintList>();
+        if (list && gm->hintID >= 0 && size_t(gm->hintID) < list->hintUnits.size()) {
+            const HintUnit& unit = list->hintUnits[size_t(gm->hintID)];
+            hint = std::to_string(gm->hintID) + " (" + CheckPointName(unit.checkpoint) + ", target " +
+                   (unit.targetPos ? unit.targetPos->Path() : std::string("none")) +
+                   (unit.hasItem && unit.item ? ", item " + unit.item->itemName : std::string()) + ")";
+        }
+    }
+    std::string checkpoints;
+    for (const auto& c : probe_.checkpoints ? probe_.checkpoints() : std::vector<std::string>{}) {
+        checkpoints += (checkpoints.empty() ? "" : ", ") + c;
+    }
+    return "scene " + std::to_string(world_.activeSceneIndex()) + ", current hint " + hint +
+           ", checkpoints: " + (checkpoints.empty() ? "none" : checkpoints);
+}
+
+std::optional<int> Autoplayer::AfterFrame() {
+    if (world_.requestedScene() == goal_ || world_.activeSceneIndex() == goal_) {
+        std::printf("autoplay: reached scene %d after %.1f s of play\n", goal_, world_.time().unscaledTime);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Autoplayer::Tick() {
+    const double now = world_.time().unscaledTime;
+    size_t checkpoints = probe_.checkpoints ? probe_.checkpoints().size() : 0;
+    if (world_.activeSceneIndex() != lastScene_ || checkpoints != lastCheckpointCount_) {
+        if (world_.activeSceneIndex() == lastScene_ && checkpoints > lastCheckpointCount_) {
+            Snapshot(checkpoints);
+        }
+        lastScene_ = world_.activeSceneIndex();
+        lastCheckpointCount_ = checkpoints;
+        lastProgress_ = now;
+    }
+    if (now - lastProgress_ > stallSeconds_) {
+        StopWalking();
+        std::fprintf(stderr, "timewalk: autoplay made no progress for %.0f s: %s\n", stallSeconds_, Describe().c_str());
+        return 1;
+    }
+    if (pendingRelease_) {
+        world_.input().Push({PointerEvent::Type::Up, *pendingRelease_});
+        pendingRelease_.reset();
+        return std::nullopt;
+    }
+    if (now < busyUntil_ || world_.sceneLoadPending()) {
+        return std::nullopt;
+    }
+    GameManager* gm = GameManager::instance;
+    if (gm && gm->sceneIsChanging) {
+        StopWalking();
+        return std::nullopt;
+    }
+    if (probe_.dialogueActive && probe_.dialogueActive()) {
+        StopWalking();
+        if (GameObject* panel = world_.FindWithTag("PanelDialogue")) {
+            if (auto point = world_.ScreenPointOf(panel)) {
+                Tap(*point, kAfterDialogueTap);
+            }
+        }
+        return std::nullopt;
+    }
+    if (!ActOnHint()) {
+        ActOnFrameScene();
+    }
+    return std::nullopt;
+}
+
+}  // namespace tw
