@@ -128,11 +128,10 @@ void GameObject::Destroy() {
 }
 
 void GameObject::DontDestroyOnLoad() {
-    GameObject* root = this;
-    while (root->parent_ != nullptr) {
-        root = root->parent_;
+    if (parent_ != nullptr) {
+        SetParent(nullptr);
     }
-    root->persistent_ = true;
+    persistent_ = true;
 }
 
 void GameObject::SetParent(GameObject* parent) {

@@ -51,7 +51,8 @@ public:
     // Marks the object to be removed at the end of the frame; it can no longer be found.
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
-    // Keeps this root object (and its children) alive across scene loads.
+    // Keeps this object and its children alive across scene loads. An object with a parent is moved
+    // to the root first (keeping its local transform), since only whole root trees survive.
     void DontDestroyOnLoad();
     bool persistent() const { return persistent_; }
 

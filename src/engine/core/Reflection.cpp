@@ -166,11 +166,17 @@ GameObject* BindContext::ResolveObject(const Node& value) {
         found = object_->FindChild(ref.substr(3));
     } else if (findByPath) {
         found = findByPath(ref.substr(1));
+    } else if (world_ != nullptr && ref.rfind("@^", 0) == 0) {
+        // A reference inside a prefab, to the prefab instance it was expanded into.
+        size_t slash = ref.find('/');
+        GameObject* instance = world_->FindPrefabInstance(ref.substr(2, slash == std::string::npos ? std::string::npos : slash - 2));
+        found = instance && slash != std::string::npos ? instance->FindChild(ref.substr(slash + 1)) : instance;
     } else if (world_ != nullptr) {
         found = world_->FindByPath(ref.substr(1));
     }
     if (found == nullptr) {
-        Problem("the reference " + ref + " does not resolve to an object");
+        Problem("the reference " + ref + " does not resolve to an object" +
+                (ref.rfind("@^", 0) == 0 ? " inside its prefab" : ""));
     }
     return found;
 }

@@ -10,6 +10,7 @@ namespace tw {
 namespace {
 
 constexpr int kMaxPrefabDepth = 8;
+constexpr const char* kPrefabTokenKey = "__prefabInstance";
 
 Node* FindComponentNode(Node& object, const std::string& type) {
     Node* comps = object.Find("components");
@@ -118,6 +119,30 @@ void ApplyOverride(Node& target, const Node& patch, Resources& res, const std::s
     }
 }
 
+// References inside a prefab are written from the prefab's root ("@Inventory/Bar/Slot0"). They are
+// turned into references to this expansion ("@^7/Bar/Slot0"), so they still hold once the prefab is
+// included under another object or renamed.
+void RewritePrefabRefs(Node& node, const std::string& rootName, const std::string& token) {
+    if (node.IsString()) {
+        const std::string& s = node.AsString();
+        const std::string whole = "@" + rootName;
+        if (s == whole) {
+            node = Node::MakeString("@^" + token);
+        } else if (s.rfind(whole + "/", 0) == 0) {
+            node = Node::MakeString("@^" + token + s.substr(whole.size()));
+        }
+        return;
+    }
+    for (size_t i = 0; i < node.Size(); ++i) {
+        RewritePrefabRefs(const_cast<Node&>(node.At(i)), rootName, token);
+    }
+}
+
+std::string NextPrefabToken() {
+    static unsigned long next = 1;
+    return std::to_string(next++);
+}
+
 }  // namespace
 
 Node ExpandPrefabs(const Node& description, Resources& resources, const std::string& file,
@@ -156,6 +181,11 @@ Node ExpandPrefabs(const Node& description, Resources& resources, const std::str
             return Node::MakeObject();
         }
         root = ExpandPrefabs(*r, resources, prefabFile, problems, depth + 1);
+        if (const Node* rootName = root.Find("name"); rootName && rootName->IsString()) {
+            const std::string token = NextPrefabToken();
+            RewritePrefabRefs(root, rootName->AsString(), token);
+            root.Set(kPrefabTokenKey, Node::MakeString(token));
+        }
     } catch (const ContentError& e) {
         problems.insert(problems.end(), e.problems().begin(), e.problems().end());
         return Node::MakeObject();
@@ -205,6 +235,10 @@ public:
             const std::string& key = d.KeyAt(i);
             const Node& v = d.At(i);
             if (key == "name" || key == "components" || key == "children") {
+                continue;
+            }
+            if (key == kPrefabTokenKey) {
+                world_.RegisterPrefabInstance(v.AsString(), object);
                 continue;
             }
             if (key == "tag") {

@@ -95,6 +95,11 @@ GameObject* World::FindByPath(const std::string& rawPath) const {
     return nullptr;
 }
 
+GameObject* World::FindPrefabInstance(const std::string& token) const {
+    auto it = prefabInstances_.find(token);
+    return it == prefabInstances_.end() ? nullptr : it->second.Get();
+}
+
 void World::RememberDescription(GameObject* object, std::shared_ptr<const Node> description, std::string file) {
     descriptions_[object->id()] = {std::move(description), std::move(file)};
 }
@@ -409,6 +414,9 @@ void World::UnloadScene() {
         if (!root->persistent()) {
             RemoveNow(root);
         }
+    }
+    for (auto it = prefabInstances_.begin(); it != prefabInstances_.end();) {
+        it = it->second ? std::next(it) : prefabInstances_.erase(it);
     }
 }
 

@@ -127,6 +127,9 @@ public:
     bool IsInvoking(const Component* owner, const std::string& op) const;
     void QueueStart(Component* c) { pendingStart_.push_back(c->id()); }
     void QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object->id()); }
+    // Prefab instances by their expansion token, for references written inside a prefab.
+    void RegisterPrefabInstance(const std::string& token, GameObject* root) { prefabInstances_[token] = ObjectHandle(root); }
+    GameObject* FindPrefabInstance(const std::string& token) const;
     // Removes an object that no lifecycle hook has run on yet (a failed build), with its children.
     void RemoveUnstarted(GameObject* object);
     // The scene description an object was built from, for copies.
@@ -170,6 +173,7 @@ private:
         std::string file;
     };
     std::unordered_map<uint64_t, Description> descriptions_;
+    std::unordered_map<std::string, ObjectHandle> prefabInstances_;
     bool quitRequested_ = false;
 };
 

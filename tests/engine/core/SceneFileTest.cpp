@@ -57,6 +57,15 @@ TEST(SceneFile, Prefab_IsExpandedWithOverrides) {
     EXPECT_EQ(tw.world.FindByPath("Copy/Left")->GetComponent<SceneProbe>()->count, 1);
 }
 
+TEST(SceneFile, ReferencesInsideAPrefab_FollowTheInstance_RenamedAndNested) {
+    test::TestWorld tw;
+    tw.Build(R"([{"name": "Holder", "children": [{"prefab": "core_test/Pair", "name": "One"}]},
+                 {"prefab": "core_test/Pair", "name": "Two"}])");
+    EXPECT_EQ(tw.world.FindByPath("Holder/One/Left")->GetComponent<SceneProbe>()->partner,
+              tw.world.FindByPath("Holder/One/Right"));
+    EXPECT_EQ(tw.world.FindByPath("Two/Left")->GetComponent<SceneProbe>()->partner, tw.world.FindByPath("Two/Right"));
+}
+
 struct BadScene {
     const char* json;
     const char* objectPath;
@@ -114,6 +123,9 @@ TEST(SceneLoading, AtEndOfFrame_KeepsPersistentObjects_DropsTheRest) {
     tw.world.LoadSceneNow(0);
     GameObject* keeper = tw.world.FindByPath("Keeper");
     ASSERT_NE(keeper, nullptr);
+    GameObject* carried = tw.world.FindByPath("Scenery/Carried");
+    carried->DontDestroyOnLoad();
+    EXPECT_EQ(carried->parent(), nullptr) << "a surviving object is moved to the root";
     keeper->DontDestroyOnLoad();
     ObjectHandle scenery(tw.world.FindByPath("Scenery"));
     tw.world.LoadScene(1);
@@ -122,6 +134,7 @@ TEST(SceneLoading, AtEndOfFrame_KeepsPersistentObjects_DropsTheRest) {
     EXPECT_EQ(tw.world.activeSceneIndex(), 1);
     EXPECT_FALSE(scenery);
     EXPECT_EQ(tw.world.FindByPath("Keeper"), keeper);
+    EXPECT_EQ(tw.world.FindByPath("Carried"), carried);
     EXPECT_NE(tw.world.FindByPath("Second"), nullptr);
     tw.world.LoadScene(7);
     ASSERT_TRUE(tw.world.failure().has_value());
