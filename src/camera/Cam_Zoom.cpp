@@ -1,0 +1,114 @@
+#include "camera/Cam_Zoom.h"
+
+#include "camera/Cam_BgParallax.h"
+#include "camera/Cam_Follow.h"
+#include "core/GameManager.h"
+#include "engine/render/Camera.h"
+#include "ui/CanvasManager.h"
+
+namespace tw {
+
+void Cam_Zoom::Awake() {
+    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    if (followCam) {
+        followCamS = GetComponent<Cam_Follow>();
+    }
+    if (parallaxCam) {
+        parallaxCamS = GetComponent<Cam_BgParallax>();
+    }
+}
+
+void Cam_Zoom::Start() {
+    targetOrthoSize = kTargetOrthoSize;
+    originalOrthoSize = kOriginalOrthoSize;
+    lerpTime = kLerpSeconds;
+}
+
+void Cam_Zoom::StartFocus(int target) {
+    canvasS->CamZoomOn();
+    targetIndex = target;
+    originalPos = gameObject()->position();
+    StartSequence("WaitForZoom", WaitForZoom());
+}
+
+Task Cam_Zoom::WaitForZoom() {
+    while (GameManager::instance->camIsInitialZooming) {
+        co_await NextFrame{};
+    }
+    co_await WaitSeconds(kStartDelaySeconds);
+    PrepareForZoom();
+    currentLerpTime = 0.0f;
+    focus = true;
+}
+
+void Cam_Zoom::EndFocus() {
+    currentLerpTime = 0.0f;
+    focus = false;
+    unfocus = true;
+}
+
+void Cam_Zoom::PrepareForZoom() {
+    if (followCam) {
+        followCamS->SetEnabled(false);
+    }
+    if (parallaxCam) {
+        parallaxCamS->SetEnabled(false);
+    }
+}
+
+void Cam_Zoom::EndZoom() {
+    canvasS->CamZoomOff();
+    if (followCam) {
+        followCamS->SetEnabled(true);
+    }
+    if (parallaxCam) {
+        parallaxCamS->SetEnabled(true);
+    }
+    unfocus = false;
+}
+
+void Cam_Zoom::Apply(Vec3 from, Vec3 to, float fromSize, float toSize, float t) {
+    // The last step lands on the end values themselves: a + (b - a) * 1 can miss b by a rounding,
+    // and the camera must come back exactly where it was.
+    bool end = t >= 1.0f;
+    gameObject()->SetPosition(end ? to : Lerp(from, to, t));
+    if (Camera* camera = Camera::Main(world())) {
+        camera->SetHalfHeight(end ? toSize : Lerp(fromSize, toSize, t));
+    }
+}
+
+void Cam_Zoom::Update() {
+    if (focus == unfocus) {
+        return;
+    }
+    currentLerpTime += time().unscaledDeltaTime;
+    bool complete = currentLerpTime > lerpTime;
+    if (complete) {
+        currentLerpTime = lerpTime;
+    }
+    float t = Clamp01(currentLerpTime / lerpTime);
+    Vec3 marker = targetObject.at(targetIndex)->position();
+    if (focus) {
+        if (complete) {
+            focus = false;
+        }
+        Apply(originalPos, marker, originalOrthoSize, targetOrthoSize, t);
+    } else {
+        if (complete) {
+            EndZoom();
+        }
+        Apply(marker, originalPos, targetOrthoSize, originalOrthoSize, t);
+    }
+}
+
+TW_REGISTER_COMPONENT(Cam_Zoom) {
+    t.Field("followCam", &Cam_Zoom::followCam);
+    t.Field("parallaxCam", &Cam_Zoom::parallaxCam);
+    t.Field("targetObject", &Cam_Zoom::targetObject);
+    t.Op("StartFocus", &Cam_Zoom::StartFocus);
+    t.Op("EndFocus", &Cam_Zoom::EndFocus);
+    t.Op("PrepareForZoom", &Cam_Zoom::PrepareForZoom);
+    t.Op("EndZoom", &Cam_Zoom::EndZoom);
+}
+
+}  // namespace tw

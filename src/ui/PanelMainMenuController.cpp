@@ -1,0 +1,66 @@
+#include "ui/PanelMainMenuController.h"
+
+#include "core/GameManager.h"
+#include "engine/anim/Animator.h"
+#include "ui/CanvasManager.h"
+
+namespace tw {
+
+void PanelMainMenuController::Awake() {
+    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    if (!canvasS->hideHint) {
+        hintS = FindWithTag("PanelHint");
+    }
+    pauseS = FindWithTag("PanelPause");
+    anim = GetComponent<Animator>();
+    Canvas_Base::Awake();
+}
+
+void PanelMainMenuController::DisplayPausePanel() {
+    if (clicked || GameManager::instance->sceneIsChanging) {
+        return;
+    }
+    clicked = true;
+    PlaybuttonSound();
+    SetTimeScaleToZero();
+    canvasS->PausePanelOpen();
+    anim->SetBool("fadeOut", true);
+    SendMessage(pauseS, "DisplayPausePanel");
+}
+
+void PanelMainMenuController::DisplayHintPanel() {
+    const GameManager& gm = *GameManager::instance;
+    if (clicked || gm.camZoomOn || gm.slowMotionOn || time().timeScale < 1.0f || gm.sceneIsChanging) {
+        return;
+    }
+    clicked = true;
+    PlaybuttonSound();
+    SetTimeScaleToZero();
+    anim->SetBool("fadeOut", true);
+    canvasS->HintPanelOpen();
+    SendMessage(hintS, "DisplayHintPanel");
+}
+
+void PanelMainMenuController::ActivateMainMenu() {
+    anim->SetBool("fadeOut", false);
+    StartSequence("ActivateMainMenuDelay", ActivateMainMenuDelay());
+}
+
+Task PanelMainMenuController::ActivateMainMenuDelay() {
+    co_await WaitRealSeconds(kReactivateSeconds);
+    clicked = false;
+}
+
+void PanelMainMenuController::FadeOut() {
+    anim->SetBool("fadeOut", true);
+}
+
+TW_REGISTER_COMPONENT(PanelMainMenuController) {
+    t.Base<Canvas_Base>();
+    t.Op("DisplayPausePanel", &PanelMainMenuController::DisplayPausePanel);
+    t.Op("DisplayHintPanel", &PanelMainMenuController::DisplayHintPanel);
+    t.Op("ActivateMainMenu", &PanelMainMenuController::ActivateMainMenu);
+    t.Op("FadeOut", &PanelMainMenuController::FadeOut);
+}
+
+}  // namespace tw

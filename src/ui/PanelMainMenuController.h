@@ -1,0 +1,41 @@
+// The bar on the game screen with the pause and the hint button (object tagged "MainMenu"). A tap
+// stops the game, hides the bar and hands over to the pause or the hint panel, which call
+// ActivateMainMenu when they close. One tap at a time: after the bar comes back its buttons stay
+// inert for 0.5 s of real time, and neither reacts while a scene change is under way. The hint
+// button also refuses during slow motion, a camera close-up or any slowed time.
+#pragma once
+
+#include "ui/Canvas_Base.h"
+
+namespace tw {
+
+class Animator;
+class CanvasManager;
+
+class PanelMainMenuController : public Canvas_Base {
+public:
+    static constexpr float kReactivateSeconds = 0.5f;
+
+    // Of the object tagged "CanvasManager".
+    CanvasManager* canvasS = nullptr;
+    // The hint panel (tag "PanelHint", only in a scene that shows hints) and the pause panel (tag
+    // "PanelPause"); they are reached by their operations DisplayHintPanel and DisplayPausePanel.
+    GameObject* hintS = nullptr;
+    GameObject* pauseS = nullptr;
+    // Own controller: "fadeOut" hides the bar.
+    Animator* anim = nullptr;
+    bool clicked = false;
+
+    void DisplayPausePanel();
+    void DisplayHintPanel();
+    void ActivateMainMenu();
+    // Hides the bar; `clicked` is left as it is.
+    void FadeOut();
+
+    void Awake() override;
+
+private:
+    Task ActivateMainMenuDelay();
+};
+
+}  // namespace tw

@@ -1,0 +1,119 @@
+#include "actions/Initiator_ItemPickup.h"
+
+#include <gtest/gtest.h>
+
+#include "actions/ActionScene.h"
+#include "actions/Initiator_ItemUse.h"
+#include "core/SystemSettingsManager.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "inventory/Inventory.h"
+#include "inventory/ItemEffect.h"
+
+namespace tw {
+namespace {
+
+// A scene without hints (the hub hides them and there is no hint manager), an inventory row over
+// the real catalogue, a pickup and a target.
+class ItemPickupTest : public test::ActionScene {
+protected:
+    void SetUp() override {
+        ActionScene::SetUp();
+        SystemSettingsManager::OnENG.Clear();
+        SystemSettingsManager::OnJPN.Clear();
+        game->inventory.clear();
+        catalogue = w.world.resources().Load<ItemList>(kItemCataloguePath);
+        GameObject* row = Tagged("Inventory", "Inventory");
+        inventory = row->AddComponent<Inventory>();
+        inventory->itemList = catalogue;
+        for (int i = 0; i < Inventory::numSlots; ++i) {
+            GameObject* picture = w.world.CreateObject("Item" + std::to_string(i), row);
+            auto* image = picture->AddComponent<Image>();
+            image->SetEnabled(false);
+            auto* label = w.world.CreateObject("Name", picture)->AddComponent<Text>();
+            auto* effect = picture->AddComponent<ItemEffect>();
+            effect->iImage = image;
+            effect->iName = label;
+            effect->sparkle = w.world.CreateObject("Sparkle", picture)->AddComponent<Image>();
+            inventory->itemImages[static_cast<size_t>(i)] = image;
+            inventory->itemNames[static_cast<size_t>(i)] = label;
+        }
+        pickupObject = Child("Gel");
+        sprite = pickupObject->AddComponent<SpriteRenderer>();
+        pickup = pickupObject->AddComponent<Initiator_ItemPickup>();
+        pickup->itemToPickup = Item(8);
+        pickup->objToDisappear = {pickupObject};
+        pickup->checkpointToSave = CheckPoints::HSPGelPickedup;
+
+        targetObject = Child("Crib");
+        use = targetObject->AddComponent<Initiator_ItemUse>();
+        use->useType = UseType::Deactivate;
+        use->itemUseParticles = Child("Burst")->AddComponent<ParticleSystem>();
+        use->itemsToBeUsed = {ItemsToUse{Item(8), CheckPoints::BBRGelApplied}};
+        targetObject->SetLocalPosition({3.0f, 1.0f, 0.0f});
+        Start();
+    }
+
+    ItemRef Item(int index) const { return ItemList::Entry(catalogue, index); }
+
+    Asset<ItemList> catalogue;
+    Inventory* inventory = nullptr;
+    GameObject* pickupObject = nullptr;
+    SpriteRenderer* sprite = nullptr;
+    Initiator_ItemPickup* pickup = nullptr;
+    GameObject* targetObject = nullptr;
+    Initiator_ItemUse* use = nullptr;
+};
+
+TEST_F(ItemPickupTest, PickupGrowsFadesOverOneGameSecondThenVanishesAndRecordsOnce) {
+    pickup->PickupTheItem();
+    EXPECT_TRUE(inventory->Holds(Item(8)));
+    EXPECT_EQ(game->checkPoints, std::vector<std::string>{"HSPGelPickedup"});
+    w.world.SetTimeScale(0.0f);
+    w.Seconds(2.0f);
+    EXPECT_TRUE(pickupObject->activeSelf());
+    w.world.SetTimeScale(1.0f);
+    w.Seconds(0.5f);
+    EXPECT_GT(pickupObject->transform().localScale.x, 1.0f);
+    EXPECT_LT(sprite->color().a, 1.0f);
+    w.Seconds(0.6f);
+    EXPECT_FALSE(pickupObject->activeSelf());
+    EXPECT_EQ(pickupObject->transform().localScale.x, 1.5f);
+    pickup->PickupTheItem();
+    EXPECT_EQ(game->checkPoints.size(), 1u);
+}
+
+TEST_F(ItemPickupTest, FullInventoryLeavesTheObjectToBePickedUpLater) {
+    for (int i = 0; i < Inventory::numSlots; ++i) {
+        ASSERT_TRUE(inventory->AddItem(Item(i)));
+    }
+    pickup->PickupTheItem();
+    w.Seconds(1.5f);
+    EXPECT_FALSE(inventory->Holds(Item(8)));
+    EXPECT_TRUE(game->checkPoints.empty());
+    EXPECT_TRUE(pickupObject->activeSelf());
+    EXPECT_EQ(sprite->color().a, 1.0f);
+
+    inventory->RemoveItem(Item(0));
+    w.Seconds(0.5f);
+    pickup->PickupTheItem();
+    EXPECT_TRUE(inventory->Holds(Item(8)));
+    EXPECT_EQ(game->checkPoints, std::vector<std::string>{"HSPGelPickedup"});
+}
+
+TEST_F(ItemPickupTest, UseConsumesBurstsAtTheTargetRecordsOnceAndSwitchesTheTargetOff) {
+    ASSERT_TRUE(inventory->AddItem(Item(8)));
+    use->UseTheItem(0);
+    EXPECT_FALSE(inventory->Holds(Item(8)));
+    EXPECT_EQ(use->itemUseParticles->gameObject()->position(), targetObject->position());
+    EXPECT_TRUE(use->itemUseParticles->IsPlaying());
+    EXPECT_FALSE(targetObject->activeSelf());
+    targetObject->SetActive(true);
+    use->UseTheItem(0);
+    EXPECT_EQ(game->checkPoints, std::vector<std::string>{"BBRGelApplied"});
+}
+
+}  // namespace
+}  // namespace tw
