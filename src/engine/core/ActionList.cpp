@@ -143,6 +143,35 @@ void FieldCodec<ActionList>::Read(const Node& v, ActionList& out, BindContext& c
     }
 }
 
+namespace {
+// Fits an argument to the kind an operation takes: an integer serves where a number is wanted.
+bool FitArg(const OpArg& in, ArgKind kind, OpArg& out) {
+    switch (kind) {
+        case ArgKind::Int:
+            if (!std::holds_alternative<int>(in)) return false;
+            break;
+        case ArgKind::Float:
+            if (std::holds_alternative<int>(in)) {
+                out = float(std::get<int>(in));
+                return true;
+            }
+            if (!std::holds_alternative<float>(in)) return false;
+            break;
+        case ArgKind::Bool:
+            if (!std::holds_alternative<bool>(in)) return false;
+            break;
+        case ArgKind::String:
+            if (!std::holds_alternative<std::string>(in)) return false;
+            break;
+        case ArgKind::Object:
+            if (!std::holds_alternative<ObjectHandle>(in)) return false;
+            break;
+    }
+    out = in;
+    return true;
+}
+}  // namespace
+
 bool SendMessage(GameObject* object, const std::string& op, const std::vector<OpArg>& args) {
     if (object == nullptr) {
         return false;
@@ -154,8 +183,16 @@ bool SendMessage(GameObject* object, const std::string& op, const std::vector<Op
     }
     for (Component* c : targets) {
         const OpInfo* info = c->type() ? c->type()->FindOp(op) : nullptr;
-        if (info != nullptr && info->args.size() == args.size()) {
-            info->call(c, args);
+        if (info == nullptr || info->args.size() != args.size()) {
+            continue;
+        }
+        std::vector<OpArg> fitted(args.size());
+        bool fits = true;
+        for (size_t i = 0; i < args.size() && fits; ++i) {
+            fits = FitArg(args[i], info->args[i], fitted[i]);
+        }
+        if (fits) {
+            info->call(c, fitted);
             any = true;
         }
     }

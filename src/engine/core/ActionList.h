@@ -36,8 +36,8 @@ struct FieldCodec<ActionList> {
     static void Read(const Node& v, ActionList& out, BindContext& ctx);
 };
 
-// Calls `op` with `args` on every component of `object` that has it (animation events use this).
-// Returns false when no component has that operation.
+// Calls `op` with `args` on every component of `object` that has it with arguments of those kinds (an
+// integer also serves a number); animation events use this. False when no component took the call.
 bool SendMessage(GameObject* object, const std::string& op, const std::vector<OpArg>& args = {});
 
 // Converts a scene value to an argument of the wanted kind; false when it does not fit.

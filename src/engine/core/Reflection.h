@@ -471,3 +471,6 @@ T* GameObject::AddComponent() {
 }
 
 }  // namespace tw
+
+// Asset fields load through the resource cache; its templates complete the ones above.
+#include "engine/core/Resources.h"

@@ -26,6 +26,7 @@ public:
     float halfHeight() const { return halfHeight_; }
     // World units from the centre to the top edge; values below 0.01 are raised to it.
     void SetHalfHeight(float h);
+    // The colour the view is cleared to before the world is drawn.
     void SetBackgroundColor(Color c) { backgroundColor = c; }
     // Half the view's width in world units (16:9).
     float HalfWidth() const { return halfHeight_ * kReferenceWidth / kReferenceHeight; }
@@ -34,6 +35,8 @@ public:
     // A reference-space point to world units, and back.
     Vec2 ScreenToWorld(Vec2 referencePoint) const;
     Vec2 WorldToScreen(Vec2 worldPoint) const;
+
+    // Registers the scene fields and bound operations (called by the type registration).
 
     static void Describe(TypeBuilder<Camera>& t);
 

@@ -26,6 +26,7 @@ public:
 
 class RenderSystem : public EngineSystem {
 public:
+    // Opens the window unless headless (see Window); `world` must outlive the system.
     RenderSystem(World& world, const EngineOptions& options);
     ~RenderSystem() override;
 

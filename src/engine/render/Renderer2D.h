@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ struct ViewRect {
     float Scale() const { return h / 1080.0f; }
 };
 
+// The largest 16:9 rectangle centred in a target of `targetW` x `targetH` pixels.
+ViewRect Letterbox(int targetW, int targetH);
+
 class Renderer2D {
 public:
     // Draws through `renderer` (not owned; it must outlive this object).
@@ -48,16 +52,18 @@ public:
     // A sprite into the rectangle (target pixels, x, y of its top-left before rotation), rotated by
     // `degrees` counter-clockwise about `pivot` (pixels from the rectangle's top-left), mirrored as
     // asked, tinted by `color`.
-    void DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees, Vec2 pivot, bool mirrorX,
-                    bool mirrorY, Color color);
+    void DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees, Vec2 pivot,
+                    bool mirrorX, bool mirrorY, Color color);
     // A filled rectangle (target pixels), rotated about its `pivot` like DrawSprite.
     void FillRect(float x, float y, float w, float h, float degrees, Vec2 pivot, Color color);
     // A surface drawn through a texture cached under `key` (created from `make` on first use;
     // `make` returns a surface this renderer takes ownership of, or nullptr to draw nothing).
     // Returns the texture's size in `w`, `h`.
-    SDL_Texture* CachedTexture(const std::string& key, SDL_Surface* (*make)(void*), void* context, int* w, int* h);
+    SDL_Texture* CachedTexture(const std::string& key, const std::function<SDL_Surface*()>& make, int* w,
+                               int* h);
     // Draws a texture at a rectangle (target pixels) tinted by `color`.
-    void DrawTexture(SDL_Texture* texture, float x, float y, float w, float h, float degrees, Vec2 pivot, Color color);
+    void DrawTexture(SDL_Texture* texture, float x, float y, float w, float h, float degrees, Vec2 pivot,
+                     Color color);
 
     // Count of textures held (sprites and text), for tests and benchmarks.
     size_t TextureCount() const;

@@ -30,10 +30,13 @@ public:
     void SetColor(Color c) { color_ = c; }
     // Opacity 0..1, keeping the tint.
     void SetAlpha(float alpha) { color_.a = alpha; }
+    // Mirroring, drawing order and layer, effective from the next drawn frame.
     void SetFlipX(bool on) { flipX = on; }
     void SetFlipY(bool on) { flipY = on; }
     void SetOrder(int o) { order = o; }
     void SetSortingLayer(const std::string& layer) { sortingLayer = layer; }
+
+    // Registers the scene fields and bound operations (called by the type registration).
 
     static void Describe(TypeBuilder<SpriteRenderer>& t);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/EngineSetup.h"
+#include "engine/core/Input.h"
 #include "engine/render/Renderer2D.h"
 
 struct SDL_Window;
@@ -40,10 +41,10 @@ public:
     // Maps a point in window pixels to reference space through the letterbox of a
     // `targetW` x `targetH` target.
     static Vec2 WindowToReference(Vec2 windowPoint, int targetW, int targetH);
-    // The largest 16:9 rectangle centred in a target of that size.
-    static ViewRect Letterbox(int targetW, int targetH);
 
 private:
+    void PushPointer(World& world, PointerEvent::Type type, Vec2 outputPoint);
+
     bool headless_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

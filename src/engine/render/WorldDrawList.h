@@ -14,15 +14,15 @@ namespace tw {
 class Sprite;
 
 struct WorldQuad {
-    int layer = 1;          // SortingLayerIndex of the sorting layer
+    int layer = 1;  // SortingLayerIndex of the sorting layer
     int order = 0;
-    long sceneOrder = 0;    // ties within a layer and order: lower is drawn first
+    long sceneOrder = 0;             // ties within a layer and order: lower is drawn first
     const Sprite* sprite = nullptr;  // nullptr: a filled rectangle of `color`
-    Vec2 position;          // world position of the pivot
-    Vec2 size;              // world units; negative components mirror the picture
-    Vec2 pivot{0.5f, 0.5f}; // 0..1, y from the bottom
-    float rotation = 0.0f;  // degrees, counter-clockwise
-    Color color = kWhite;   // tint and opacity
+    Vec2 position;                   // world position of the pivot
+    Vec2 size;                       // world units; negative components mirror the picture
+    Vec2 pivot{0.5f, 0.5f};          // 0..1, y from the bottom
+    float rotation = 0.0f;           // degrees, counter-clockwise
+    Color color = kWhite;            // tint and opacity
 };
 
 class WorldDrawList {
@@ -34,12 +34,13 @@ public:
     void AddSprite(const Sprite& sprite, Vec2 position, float rotation, Vec2 scale, Color color,
                    const std::string& sortingLayer, int order, long sceneOrder = kAfterScene);
     // A filled, rotated rectangle.
-    void AddRect(Vec2 position, Vec2 size, float rotation, Color color, const std::string& sortingLayer, int order,
-                 long sceneOrder = kAfterScene);
+    void AddRect(Vec2 position, Vec2 size, float rotation, Color color, const std::string& sortingLayer,
+                 int order, long sceneOrder = kAfterScene);
 
     // Back-to-front order (stable).
     void Sort();
     const std::vector<WorldQuad>& quads() const { return quads_; }
+    // Empties the queue (the render system does it at the start of each frame).
     void Clear() { quads_.clear(); }
 
     // Submitted quads without a scene order draw after the scene's sprites of the same layer and order.

@@ -1,0 +1,55 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace tw {
+
+Camera* Camera::Main(World& world) {
+    for (GameObject* tagged : world.FindAllWithTag("MainCamera")) {
+        if (Camera* c = tagged->GetComponent<Camera>(); c != nullptr && c->enabled()) {
+            return c;
+        }
+    }
+    for (Camera* c : world.FindObjectsOfType<Camera>()) {
+        if (c->enabled()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void Camera::SetHalfHeight(float h) {
+    halfHeight_ = std::max(h, 0.01f);
+}
+
+Vec2 Camera::Position() const {
+    return gameObject()->position().XY();
+}
+
+Vec2 Camera::ScreenToWorld(Vec2 referencePoint) const {
+    float unitsPerPixel = 2.0f * halfHeight_ / kReferenceHeight;
+    Vec2 c = Position();
+    return {c.x + (referencePoint.x - kReferenceWidth * 0.5f) * unitsPerPixel,
+            c.y - (referencePoint.y - kReferenceHeight * 0.5f) * unitsPerPixel};
+}
+
+Vec2 Camera::WorldToScreen(Vec2 worldPoint) const {
+    float pixelsPerUnit = kReferenceHeight / (2.0f * halfHeight_);
+    Vec2 c = Position();
+    return {kReferenceWidth * 0.5f + (worldPoint.x - c.x) * pixelsPerUnit,
+            kReferenceHeight * 0.5f - (worldPoint.y - c.y) * pixelsPerUnit};
+}
+
+void Camera::Describe(TypeBuilder<Camera>& t) {
+    t.Field("halfHeight", &Camera::halfHeight_);
+    t.Field("backgroundColor", &Camera::backgroundColor);
+    t.Op("SetHalfHeight", &Camera::SetHalfHeight);
+}
+
+TW_REGISTER_COMPONENT(Camera) {
+    Camera::Describe(t);
+}
+
+}  // namespace tw

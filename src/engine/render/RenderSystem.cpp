@@ -1,0 +1,143 @@
+#include "engine/render/RenderSystem.h"
+
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
+
+namespace tw {
+
+namespace {
+
+constexpr float kRadToDeg = 57.2957795f;
+
+void CollectSprites(GameObject* object, WorldDrawList& list, long& sceneOrder) {
+    if (!object->activeSelf() || object->IsDestroyed()) {
+        return;
+    }
+    ++sceneOrder;
+    for (const auto& c : object->components()) {
+        auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
+        if (sr == nullptr || !sr->enabled() || sr->sprite() == nullptr || sr->color().a <= 0.0f) {
+            continue;
+        }
+        // The drawn frame comes from the object's full transform so that a rotated child of a
+        // mirrored parent turns the mirrored way.
+        Vec2 origin = object->LocalToWorld({0.0f, 0.0f});
+        Vec2 ax = object->LocalToWorld({1.0f, 0.0f}) - origin;
+        Vec2 ay = object->LocalToWorld({0.0f, 1.0f}) - origin;
+        float det = ax.x * ay.y - ax.y * ay.x;
+        float sx = ax.Length();
+        float sy = det < 0.0f ? -ay.Length() : ay.Length();
+        WorldQuad q;
+        q.layer = SortingLayerIndex(sr->sortingLayer);
+        q.order = sr->order;
+        q.sceneOrder = sceneOrder;
+        q.sprite = sr->sprite().get();
+        q.position = origin;
+        q.size = {sr->sprite()->width() * sx * (sr->flipX ? -1.0f : 1.0f),
+                  sr->sprite()->height() * sy * (sr->flipY ? -1.0f : 1.0f)};
+        q.pivot = sr->pivot;
+        q.rotation = std::atan2(ax.y, ax.x) * kRadToDeg;
+        q.color = sr->color();
+        list.Add(q);
+    }
+    for (GameObject* child : object->children()) {
+        CollectSprites(child, list, sceneOrder);
+    }
+}
+
+}  // namespace
+
+RenderSystem::RenderSystem(World& world, const EngineOptions& options)
+    : world_(world),
+      drawEveryFrame_(!options.headless || options.renderEveryFrame),
+      window_(std::make_unique<Window>(options)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::BeginFrame() {
+    window_->PollEvents(world_);
+}
+
+void RenderSystem::Render() {
+    if (!drawEveryFrame_) {
+        return;
+    }
+    DrawFrame();
+    window_->Present();
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path, std::string* error) {
+    DrawFrame();
+    return window_->SavePng(path, error);
+}
+
+void RenderSystem::CollectWorld(WorldDrawList& list) {
+    list.Clear();
+    long sceneOrder = 0;
+    for (GameObject* root : world_.roots()) {
+        CollectSprites(root, list, sceneOrder);
+    }
+    for (const auto& system : world_.systems()) {
+        if (auto* source = dynamic_cast<WorldDrawSource*>(system.get())) {
+            source->SubmitWorldQuads(list);
+        }
+    }
+    list.Sort();
+}
+
+void RenderSystem::DrawFrame() {
+    Renderer2D& r = window_->renderer();
+    int tw = 0;
+    int th = 0;
+    window_->TargetSize(&tw, &th);
+    Camera* camera = Camera::Main(world_);
+    r.BeginFrame(tw, th, camera != nullptr ? camera->backgroundColor : kBlack);
+    if (camera != nullptr) {
+        CollectWorld(list_);
+        const ViewRect& v = r.view();
+        float ppu = v.h / (2.0f * camera->halfHeight());
+        Vec2 c = camera->Position();
+        float cx = v.x + v.w * 0.5f;
+        float cy = v.y + v.h * 0.5f;
+        for (const WorldQuad& q : list_.quads()) {
+            if (q.color.a <= 0.0f) {
+                continue;
+            }
+            float pw = std::fabs(q.size.x) * ppu;
+            float ph = std::fabs(q.size.y) * ppu;
+            float sx = cx + (q.position.x - c.x) * ppu;
+            float sy = cy - (q.position.y - c.y) * ppu;
+            float reach = pw + ph;
+            if (sx + reach < v.x || sx - reach > v.x + v.w || sy + reach < v.y || sy - reach > v.y + v.h) {
+                continue;
+            }
+            bool mirrorX = q.size.x < 0.0f;
+            bool mirrorY = q.size.y < 0.0f;
+            Vec2 pivot{(mirrorX ? 1.0f - q.pivot.x : q.pivot.x) * pw,
+                       (mirrorY ? q.pivot.y : 1.0f - q.pivot.y) * ph};
+            float x = sx - pivot.x;
+            float y = sy - pivot.y;
+            if (q.sprite != nullptr) {
+                r.DrawSprite(*q.sprite, x, y, pw, ph, q.rotation, pivot, mirrorX, mirrorY, q.color);
+            } else {
+                r.FillRect(x, y, pw, ph, q.rotation, pivot, q.color);
+            }
+        }
+    }
+    for (const auto& system : world_.systems()) {
+        if (auto* source = dynamic_cast<ScreenDrawSource*>(system.get())) {
+            source->DrawScreen(r);
+        }
+    }
+    r.EndFrame();
+}
+
+TW_REGISTER_SYSTEM(Render, 900, [](World& world, const EngineOptions& options) {
+    world.AddSystem<RenderSystem>(world, options);
+});
+
+}  // namespace tw

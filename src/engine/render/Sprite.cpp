@@ -1,0 +1,136 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <map>
+
+#include "engine/core/ContentError.h"
+#include "engine/core/Resources.h"
+
+namespace tw {
+
+struct Sprite::Cache {
+    std::map<int, SDL_Surface*> surfaces;
+    ~Cache() {
+        for (auto& [bucket, surface] : surfaces) {
+            SDL_FreeSurface(surface);
+        }
+    }
+};
+
+namespace {
+
+// Quarter octaves keep a redrawn SVG within 10% of its drawn size without rasterising on every
+// small zoom step.
+constexpr float kBucketsPerOctave = 4.0f;
+constexpr float kMinScale = 1.0f / 64.0f;
+constexpr float kMaxScale = 16.0f;
+
+uint64_t NextSerial() {
+    static std::atomic<uint64_t> serial{0};
+    return ++serial;
+}
+
+[[noreturn]] void Fail(const std::string& file, const std::string& message) {
+    throw ContentError(ContentProblem{file, "", "", message});
+}
+
+SDL_Surface* Decode(const std::string& bytes, const std::string& name, int width, int height, bool svg) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        Fail(name, std::string("cannot read the picture: ") + SDL_GetError());
+    }
+    SDL_Surface* raw = svg && width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+    if (raw == nullptr) {
+        Fail(name, std::string("cannot decode the picture: ") + IMG_GetError());
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (converted == nullptr) {
+        Fail(name, std::string("cannot convert the picture: ") + SDL_GetError());
+    }
+    return converted;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size()) {
+        return false;
+    }
+    return std::equal(suffix.rbegin(), suffix.rend(), s.rbegin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+}  // namespace
+
+Sprite::~Sprite() = default;
+
+std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::string& path) {
+    if (!resources.Exists(path)) {
+        Fail(path, "the picture file is missing (looked for " + resources.FullPath(path) + ")");
+    }
+    std::string bytes = resources.ReadText(path);
+    if (EndsWith(path, ".svg")) {
+        auto sprite = FromSvg(bytes, path);
+        return sprite;
+    }
+    if (!EndsWith(path, ".png")) {
+        Fail(path, "a sprite must be an .svg or .png file");
+    }
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->path_ = path;
+    sprite->serial_ = NextSerial();
+    sprite->cache_ = std::make_unique<Cache>();
+    SDL_Surface* surface = Decode(bytes, path, 0, 0, false);
+    sprite->pixelWidth_ = surface->w;
+    sprite->pixelHeight_ = surface->h;
+    sprite->cache_->surfaces[0] = surface;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::string& name) {
+    auto sprite = std::shared_ptr<Sprite>(new Sprite());
+    sprite->path_ = name;
+    sprite->svg_ = svgText;
+    sprite->serial_ = NextSerial();
+    sprite->cache_ = std::make_unique<Cache>();
+    SDL_Surface* natural = Decode(svgText, name, 0, 0, true);
+    sprite->pixelWidth_ = natural->w;
+    sprite->pixelHeight_ = natural->h;
+    sprite->cache_->surfaces[0] = natural;
+    if (natural->w <= 0 || natural->h <= 0) {
+        Fail(name, "the SVG document has no size (give it width and height or a viewBox)");
+    }
+    return sprite;
+}
+
+int Sprite::BucketOf(float scale) const {
+    if (svg_.empty() || !(scale > 0.0f)) {
+        return 0;
+    }
+    scale = std::clamp(scale, kMinScale, kMaxScale);
+    return static_cast<int>(std::lround(std::log2(scale) * kBucketsPerOctave));
+}
+
+SDL_Surface* Sprite::SurfaceAt(float scale, int* bucket) const {
+    int b = BucketOf(scale);
+    if (bucket != nullptr) {
+        *bucket = b;
+    }
+    auto it = cache_->surfaces.find(b);
+    if (it != cache_->surfaces.end()) {
+        return it->second;
+    }
+    float bucketScale = std::exp2(b / kBucketsPerOctave);
+    int w = std::max(1, static_cast<int>(std::lround(pixelWidth_ * bucketScale)));
+    int h = std::max(1, static_cast<int>(std::lround(pixelHeight_ * bucketScale)));
+    SDL_Surface* surface = Decode(svg_, path_, w, h, true);
+    cache_->surfaces[b] = surface;
+    return surface;
+}
+
+}  // namespace tw

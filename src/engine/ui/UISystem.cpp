@@ -1,0 +1,384 @@
+#include "engine/ui/UISystem.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerArea.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+
+namespace tw {
+
+namespace {
+
+std::vector<Canvas*> SortedCanvases(World& world) {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
+        if (c->enabled() && !c->gameObject()->IsDestroyed()) {
+            canvases.push_back(c);
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    return canvases;
+}
+
+bool Usable(const Component* c) {
+    return c != nullptr && c->enabled();
+}
+
+// A component that takes taps on its object's rectangle.
+bool TakesTaps(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        if (!c->enabled()) {
+            continue;
+        }
+        if (auto* g = dynamic_cast<const Graphic*>(c.get())) {
+            if (g->raycastTarget) {
+                return true;
+            }
+        } else if (dynamic_cast<const Button*>(c.get()) || dynamic_cast<const Slider*>(c.get()) ||
+                   dynamic_cast<const PointerArea*>(c.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Canvas space (y up) to reference screen space (y down).
+Vec2 ToCanvas(Vec2 screen) {
+    return {screen.x, kCanvasRect.h - screen.y};
+}
+
+GameObject* HitIn(GameObject* object, const UISpace& parent, Vec2 canvasPoint) {
+    if (!object->activeSelf() || object->IsDestroyed()) {
+        return nullptr;
+    }
+    const CanvasGroup* group = object->GetComponent<CanvasGroup>();
+    if (Usable(group) && !group->blocksRaycasts) {
+        return nullptr;
+    }
+    UISpace space = object->GetComponent<Canvas>() != nullptr ? parent : parent.Child(*object);
+    const auto& children = object->children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (GameObject* hit = HitIn(*it, space, canvasPoint)) {
+            return hit;
+        }
+    }
+    if (object->GetComponent<UIRect>() != nullptr && TakesTaps(*object) &&
+        space.CanvasRect().Contains(canvasPoint)) {
+        return object;
+    }
+    return nullptr;
+}
+
+// The nearest Button, Slider or PointerArea at or above `hit` within its canvas.
+GameObject* HandlerOf(GameObject* hit) {
+    for (GameObject* o = hit; o != nullptr; o = o->parent()) {
+        if (Usable(o->GetComponent<Button>()) || Usable(o->GetComponent<Slider>()) ||
+            Usable(o->GetComponent<PointerArea>())) {
+            return o;
+        }
+        if (o->GetComponent<Canvas>() != nullptr) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+bool Interactable(GameObject* handler) {
+    for (GameObject* o = handler; o != nullptr; o = o->parent()) {
+        const CanvasGroup* g = o->GetComponent<CanvasGroup>();
+        if (Usable(g) && !g->interactable) {
+            return false;
+        }
+    }
+    if (auto* b = handler->GetComponent<Button>(); Usable(b) && !b->interactable) {
+        return false;
+    }
+    if (auto* s = handler->GetComponent<Slider>(); Usable(s) && !s->interactable) {
+        return false;
+    }
+    if (auto* p = handler->GetComponent<PointerArea>(); Usable(p) && !p->interactable) {
+        return false;
+    }
+    return true;
+}
+
+Color Faded(Color c, float alpha) {
+    return c.WithAlpha(c.a * alpha);
+}
+
+int Halign(TextAlignment a) {
+    return static_cast<int>(a) % 3;
+}
+int Valign(TextAlignment a) {
+    return static_cast<int>(a) / 3;
+}
+
+struct TextJob {
+    FontLibrary* fonts;
+    const Text* text;
+    std::string font;
+    int pixelSize;
+    float wrapWidth;
+};
+
+SDL_Surface* RenderTextSurface(const TextJob& job) {
+    TTF_Font* f = job.fonts->Get(job.font, job.pixelSize);
+    auto width = [f](const std::string& s) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    std::vector<std::string> lines = WrapText(job.text->text(), job.wrapWidth, width);
+    int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * job.text->lineSpacing)));
+    int height = TTF_FontHeight(f) + lineSkip * static_cast<int>(lines.size() - 1);
+    int maxW = 1;
+    for (const auto& l : lines) {
+        maxW = std::max(maxW, static_cast<int>(width(l)));
+    }
+    int surfaceW = job.wrapWidth > 0.0f ? std::max(maxW, static_cast<int>(std::ceil(job.wrapWidth))) : maxW;
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, surfaceW, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr) {
+        return nullptr;
+    }
+    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    int h = Halign(job.text->alignment);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
+            continue;
+        }
+        SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        if (line == nullptr) {
+            continue;
+        }
+        // Lines do not overlap, so copying keeps the glyphs' own coverage as alpha.
+        SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
+        int x = h == 0 ? 0 : h == 1 ? (surfaceW - line->w) / 2 : surfaceW - line->w;
+        SDL_Rect dst{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+        SDL_BlitSurface(line, nullptr, out, &dst);
+        SDL_FreeSurface(line);
+    }
+    return out;
+}
+
+}  // namespace
+
+UISystem::UISystem(World& world, const EngineOptions& options)
+    : world_(world),
+      fonts_(std::make_unique<FontLibrary>(world.resources().contentDir(), options.latinFont,
+                                           options.cjkFont)) {}
+
+UISystem::~UISystem() = default;
+
+GameObject* UISystem::HitTest(Vec2 referencePoint) const {
+    std::vector<Canvas*> canvases = SortedCanvases(world_);
+    Vec2 p = ToCanvas(referencePoint);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        if (GameObject* hit = HitIn((*it)->gameObject(), UISpace{}, p)) {
+            return hit;
+        }
+    }
+    return nullptr;
+}
+
+bool UISystem::OnPointer(const PointerEvent& e) {
+    GameObject* pressed = pressed_.Get();
+    switch (e.type) {
+        case PointerEvent::Type::Down: {
+            GameObject* hit = HitTest(e.position);
+            if (hit == nullptr) {
+                return false;
+            }
+            GameObject* handler = HandlerOf(hit);
+            pressed_ = ObjectHandle();
+            if (handler == nullptr || !Interactable(handler)) {
+                return true;
+            }
+            pressed_ = ObjectHandle(handler);
+            if (auto* area = handler->GetComponent<PointerArea>(); Usable(area)) {
+                area->PointerDown();
+            }
+            if (auto* slider = handler->GetComponent<Slider>(); Usable(slider)) {
+                slider->DragTo(e.position);
+            }
+            return true;
+        }
+        case PointerEvent::Type::Move:
+            if (pressed == nullptr) {
+                return false;
+            }
+            if (auto* slider = pressed->GetComponent<Slider>();
+                Usable(slider) && pressed->activeInHierarchy()) {
+                slider->DragTo(e.position);
+            }
+            return true;
+        case PointerEvent::Type::Up: {
+            if (pressed == nullptr) {
+                return false;
+            }
+            pressed_ = ObjectHandle();
+            if (auto* area = pressed->GetComponent<PointerArea>(); area != nullptr) {
+                area->PointerUp();
+            }
+            auto* button = pressed->GetComponent<Button>();
+            if (Usable(button) && pressed->activeInHierarchy() && Interactable(pressed)) {
+                GameObject* hit = HitTest(e.position);
+                if (hit != nullptr && HandlerOf(hit) == pressed) {
+                    button->Click();
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void UISystem::Animate(float dt, float realDt) {
+    for (Graphic* g : world_.FindObjectsOfType<Graphic>()) {
+        g->AdvanceCrossFade(dt, realDt);
+    }
+}
+
+std::optional<Vec2> UISystem::ScreenPointOf(GameObject* object) {
+    if (object == nullptr || object->GetComponent<UIRect>() == nullptr) {
+        return std::nullopt;
+    }
+    for (GameObject* o = object; o != nullptr; o = o->parent()) {
+        if (o->GetComponent<Canvas>() != nullptr) {
+            return object->GetComponent<UIRect>()->ScreenRect().Center();
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+struct DrawContext {
+    Renderer2D& r;
+    FontLibrary& fonts;
+    float scale;  // target pixels per reference pixel
+    ViewRect view;
+};
+
+void DrawImage(DrawContext& ctx, const Image& image, const Rect& rect, float alpha) {
+    Color color = Faded(image.color(), alpha * image.crossFadeAlpha());
+    if (color.a <= 0.0f) {
+        return;
+    }
+    float x = ctx.view.x + rect.x * ctx.scale;
+    float y = ctx.view.y + (kCanvasRect.h - rect.y - rect.h) * ctx.scale;
+    float w = rect.w * ctx.scale;
+    float h = rect.h * ctx.scale;
+    const Sprite* sprite = image.sprite().get();
+    if (sprite == nullptr) {
+        ctx.r.FillRect(x, y, w, h, 0.0f, {}, color);
+        return;
+    }
+    if (image.preserveAspect && sprite->pixelWidth() > 0 && sprite->pixelHeight() > 0) {
+        float fit = std::min(w / sprite->pixelWidth(), h / sprite->pixelHeight());
+        float fw = sprite->pixelWidth() * fit;
+        float fh = sprite->pixelHeight() * fit;
+        x += (w - fw) * 0.5f;
+        y += (h - fh) * 0.5f;
+        w = fw;
+        h = fh;
+    }
+    ctx.r.DrawSprite(*sprite, x, y, w, h, 0.0f, {}, false, false, color);
+}
+
+void DrawText(DrawContext& ctx, const Text& text, const Rect& rect, float alpha) {
+    Color color = Faded(text.color(), alpha * text.crossFadeAlpha());
+    if (color.a <= 0.0f || text.text().empty() || text.fontSize <= 0) {
+        return;
+    }
+    TextJob job{&ctx.fonts, &text, text.font,
+                std::max(1, static_cast<int>(std::lround(text.fontSize * ctx.scale))),
+                text.wrap ? rect.w * ctx.scale : 0.0f};
+    std::string key = "text\x1f" + job.font + "\x1f" + std::to_string(job.pixelSize) + "\x1f" +
+                      std::to_string(static_cast<int>(job.wrapWidth)) + "\x1f" +
+                      std::to_string(Halign(text.alignment)) + "\x1f" + std::to_string(text.lineSpacing) +
+                      "\x1f" + text.text();
+    int tw = 0;
+    int th = 0;
+    SDL_Texture* texture = ctx.r.CachedTexture(
+        key,
+        [&job, &ctx, &text] {
+            // A Latin label showing Japanese (after a language switch) falls back to the CJK font.
+            if (job.font == "latin" && !ctx.fonts.Covers("latin", text.text())) {
+                job.font = "cjk";
+            }
+            return RenderTextSurface(job);
+        },
+        &tw, &th);
+    if (texture == nullptr) {
+        return;
+    }
+    float x = ctx.view.x + rect.x * ctx.scale;
+    float top = ctx.view.y + (kCanvasRect.h - rect.y - rect.h) * ctx.scale;
+    float h = rect.h * ctx.scale;
+    float w = rect.w * ctx.scale;
+    int ha = Halign(text.alignment);
+    if (tw > w || !text.wrap) {
+        // Wider than the rectangle: overflow evenly by the alignment, as labels do.
+        x += ha == 0 ? 0.0f : ha == 1 ? (w - tw) * 0.5f : w - tw;
+    }
+    int va = Valign(text.alignment);
+    float y = va == 0 ? top : va == 1 ? top + (h - th) * 0.5f : top + h - th;
+    ctx.r.DrawTexture(texture, std::round(x), std::round(y), static_cast<float>(tw), static_cast<float>(th),
+                      0.0f, {}, color);
+}
+
+void DrawTree(DrawContext& ctx, GameObject* object, const UISpace& parent, float alpha) {
+    if (!object->activeSelf() || object->IsDestroyed()) {
+        return;
+    }
+    if (const CanvasGroup* g = object->GetComponent<CanvasGroup>(); Usable(g)) {
+        alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+    }
+    UISpace space = object->GetComponent<Canvas>() != nullptr ? parent : parent.Child(*object);
+    if (object->GetComponent<UIRect>() != nullptr && alpha > 0.0f) {
+        Rect rect = space.CanvasRect();
+        for (const auto& c : object->components()) {
+            if (!c->enabled()) {
+                continue;
+            }
+            if (auto* image = dynamic_cast<const Image*>(c.get())) {
+                DrawImage(ctx, *image, rect, alpha);
+            } else if (auto* text = dynamic_cast<const Text*>(c.get())) {
+                DrawText(ctx, *text, rect, alpha);
+            }
+        }
+    }
+    for (GameObject* child : object->children()) {
+        DrawTree(ctx, child, space, alpha);
+    }
+}
+
+}  // namespace
+
+void UISystem::DrawScreen(Renderer2D& renderer) {
+    DrawContext ctx{renderer, *fonts_, renderer.view().Scale(), renderer.view()};
+    for (Canvas* canvas : SortedCanvases(world_)) {
+        DrawTree(ctx, canvas->gameObject(), UISpace{}, 1.0f);
+    }
+}
+
+TW_REGISTER_SYSTEM(Interface, 800, [](World& world, const EngineOptions& options) {
+    world.AddSystem<UISystem>(world, options);
+});
+
+}  // namespace tw

@@ -1,0 +1,110 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/core/ContentError.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UISystem.h"
+#include "support/TestWorld.h"
+
+namespace tw {
+namespace {
+
+EngineOptions Headless() {
+    EngineOptions o;
+    o.headless = true;
+    return o;
+}
+
+// Adds one quad on the Foreground layer, as particle effects do.
+class Sparks : public EngineSystem, public WorldDrawSource {
+public:
+    void SubmitWorldQuads(WorldDrawList& list) override {
+        list.AddRect({0, 0}, {1, 1}, 0, kWhite, "Foreground", 0);
+    }
+};
+
+TEST(RenderSystemTest, SortsByLayerThenOrderThenSceneOrder) {
+    test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
+    auto& render = tw.world.AddSystem<RenderSystem>(tw.world, Headless());
+    tw.world.AddSystem<Sparks>();
+    tw.Build(R"([
+        {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "art/arrow.svg", "sortingLayer": "Foreground"}]},
+        {"name": "B", "components": [{"type": "SpriteRenderer", "sprite": "art/arrow.svg", "order": 5}]},
+        {"name": "C", "components": [{"type": "SpriteRenderer", "sprite": "art/arrow.svg", "sortingLayer": "Background",
+                                      "order": 9}]},
+        {"name": "D", "components": [{"type": "SpriteRenderer", "sprite": "art/arrow.svg", "order": 5}]},
+        {"name": "Off", "active": false, "components": [{"type": "SpriteRenderer", "sprite": "art/arrow.svg"}]}])");
+    WorldDrawList list;
+    render.CollectWorld(list);
+    std::vector<std::pair<int, int>> seen;
+    for (const WorldQuad& q : list.quads()) {
+        seen.emplace_back(q.layer, q.order);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 9}, {1, 5}, {1, 5}, {2, 0}, {2, 0}}));
+    EXPECT_LT(list.quads()[1].sceneOrder, list.quads()[2].sceneOrder) << "B before D";
+    EXPECT_EQ(list.quads()[4].sprite, nullptr) << "the submitted quad draws after the layer's sprites";
+}
+
+TEST(RenderSystemTest, MirroredParentMirrorsItsRotatedChild) {
+    test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
+    auto& render = tw.world.AddSystem<RenderSystem>(tw.world, Headless());
+    tw.Build(
+        R"([{"name": "P", "scale": [-1, 1], "children": [{"name": "C", "position": [1, 0, 0], "rotation": 30,
+                  "components": [{"type": "SpriteRenderer", "sprite": "art/arrow.svg"}]}]}])");
+    WorldDrawList list;
+    render.CollectWorld(list);
+    ASSERT_EQ(list.quads().size(), 1u);
+    const WorldQuad& q = list.quads()[0];
+    EXPECT_NEAR(q.position.x, -1.0f, 1e-4f);
+    // The child's +x axis points to the left and turns clockwise on screen: 180 - 30 degrees.
+    EXPECT_NEAR(std::fabs(q.rotation), 150.0f, 1e-3f);
+    EXPECT_LT(q.size.y, 0.0f) << "mirrored";
+    EXPECT_NEAR(std::fabs(q.size.x), 2.0f, 1e-4f);
+}
+
+TEST(RenderSystemTest, MissingPictureNamesTheFile) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    try {
+        Sprite::LoadAsset(res, "art/nothing.svg");
+        FAIL();
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("art/nothing.svg"), std::string::npos) << e.what();
+    }
+}
+
+Uint32 PixelAt(SDL_Surface* s, int x, int y) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    Uint32 p = static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x];
+    SDL_FreeSurface(argb);
+    return p & 0xFFFFFF;
+}
+
+// Renders the demo scene as a player sees it; the picture is kept beside the build for a look.
+TEST(RenderSystemTest, DemoScreenshotShowsSceneAndInterface) {
+    test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
+    tw.world.AddSystem<AnimationSystem>(tw.world);
+    tw.world.AddSystem<UISystem>(tw.world, Headless());
+    auto& render = tw.world.AddSystem<RenderSystem>(tw.world, Headless());
+    tw.world.LoadSceneNow(0);
+    tw.Frames(2);
+    std::string path = std::string(TW_BINARY_DIR) + "/demo_screenshot.png";
+    std::string error;
+    ASSERT_TRUE(render.SaveScreenshot(path, &error)) << error;
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 1920);
+    EXPECT_EQ(shot->h, 1080);
+    EXPECT_EQ(PixelAt(shot, 960, 20), 0x8CC7F2u) << "sky: the camera's background";
+    EXPECT_EQ(PixelAt(shot, 960, 1070), 0x8C6B3Fu) << "ground sprite from SVG";
+    // The slider's fill reaches 65% of its 500 px: (1920-80-500) + 0.6 * 500.
+    EXPECT_EQ(PixelAt(shot, 1340 + 300, 1080 - 100), 0xF2B333u);
+    SDL_FreeSurface(shot);
+}
+
+}  // namespace
+}  // namespace tw
