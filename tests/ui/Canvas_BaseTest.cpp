@@ -13,7 +13,8 @@ class CanvasBaseTest : public test::ActionScene {
 protected:
     void SetUp() override {
         ActionScene::SetUp();
-        GameServices::Install({GameServices::Current().dataFolder, &device, nullptr});
+        previous = GameServices::Current();
+        GameServices::Install({previous.dataFolder, &device, nullptr});
         device.SetBrowser([this](const std::string& address) {
             opened.push_back(address);
             return true;
@@ -22,6 +23,13 @@ protected:
         Start();
     }
 
+    // The fixture's device dies with it: later tests must not reach it through the services.
+    void TearDown() override {
+        ActionScene::TearDown();
+        GameServices::Install(previous);
+    }
+
+    GameServices previous;
     DeviceServices device;
     std::vector<std::string> opened;
     Canvas_Base* panel = nullptr;

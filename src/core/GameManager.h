@@ -1,0 +1,95 @@
+// The persistent game state: the saved progress (settings, chapters reached, the current chapter's
+// checkpoints, the inventory, the current hint) and the run-time flags through which the interface,
+// the dialogue, the camera and the chapter scripts tell each other what is on screen.
+//
+// The first GameManager created becomes `instance` and survives every scene load; any later one
+// removes its own object at once. Each loads "gameInfo.dat" from the data folder of GameServices
+// when it is created. Everything reaches the state through `instance`, never by tag.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/CheckPoints.h"
+#include "engine/Engine.h"
+#include "platform/GameData.h"
+
+namespace tw {
+
+class GameManager : public Component {
+public:
+    // The surviving instance, or nullptr before the first one is created.
+    static GameManager* instance;
+
+    // Keys of the saved maps and their defaults (written at boot when absent).
+    static constexpr const char* kSceneIndexKey = "sceneIndex";
+    static constexpr const char* kLanguageKey = "language";
+    static constexpr const char* kBgmVolKey = "bgmVol";
+    static constexpr const char* kSfxVolKey = "sfxVol";
+    static constexpr int32_t kDefaultSceneIndex = 2;
+    static constexpr int32_t kDefaultLanguage = 0;
+    static constexpr float kDefaultVolume = 1.0f;
+
+    // Saved.
+    std::map<std::string, int32_t> systemInfo;
+    std::map<std::string, float> volume;
+    std::vector<int32_t> scenesUnlocked;
+    std::vector<std::string> checkPoints;
+    std::map<int32_t, int32_t> inventory;
+    int32_t hintID = 0;
+
+    // Run-time only. `selectedItemName` is the English name of the selected item, "" for none.
+    std::string selectedItemName;
+    bool hintInactive = false;
+    bool inventoryInactive = false;
+    bool dialogueActive = false;
+    bool genericTextActive = false;
+    bool slowMotionOn = false;
+    bool camZoomOn = false;
+    bool camIsInitialZooming = false;
+    bool sceneIsChanging = false;
+    int32_t sceneToOpen = 0;
+    bool ResetInventory = false;
+
+    // Writes the six saved values to the save file, replacing it atomically. A failed write keeps
+    // the previous file and is reported on the error stream naming the file and the reason.
+    void Save();
+    // Reads the save file into the saved values. No file: a first start, the values stay as they
+    // are. An unreadable file is moved aside by the save file (and reported), and the state starts
+    // empty. Afterwards any of the four settings keys that is absent holds its default, so nothing
+    // that reads them can find one missing; the boot sequence still writes and saves them.
+    void Load();
+    // Empties systemInfo, volume, scenesUnlocked, checkPoints and inventory, then saves; hintID and
+    // the flags keep their values.
+    void Reset();
+    // Clears slowMotionOn, camZoomOn, hintInactive, inventoryInactive, dialogueActive,
+    // genericTextActive and sceneIsChanging and sets hintID to 0; does not save.
+    void ResetAllBooleans();
+
+    // True when the checkpoint's name is recorded in this chapter.
+    bool HasCheckPoint(CheckPoints checkpoint) const;
+    // The recording rule's first steps: if the name is not yet recorded, append it and save, and
+    // return true; otherwise change nothing and return false (no save, no cue, no hint update).
+    // SelectCheckpoint means "none" and is never recorded.
+    bool RecordCheckPoint(CheckPoints checkpoint);
+    // systemInfo "language" is 1: Japanese. Any other value is English.
+    bool IsJapanese() const;
+
+    // The whole state for dump-state: every saved value and every run-time flag by its name.
+    Node DumpState() const;
+    // The run-time flag or saved boolean called `name` ("dialogueActive", "ResetInventory", ...);
+    // false when there is no such flag.
+    bool FlagByName(const std::string& name, bool* out) const;
+    // The saved part as the platform's record.
+    GameData ToGameData() const;
+
+    // The file's full path (for messages and tests).
+    std::string SavePath() const;
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace tw

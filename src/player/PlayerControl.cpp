@@ -1,0 +1,122 @@
+#include "player/PlayerControl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace tw {
+
+namespace {
+
+constexpr size_t kStandingPortal = 0;
+constexpr size_t kStartPortal = 1;
+constexpr size_t kWalkingPortal = 2;
+
+}  // namespace
+
+void PlayerControl::Awake() {
+    rb = GetComponent<Rigidbody2D>();
+    anim = GetComponent<Animator>();
+}
+
+void PlayerControl::Start() {
+    walkSpeed = kWalkSpeed;
+    StartParticles();
+}
+
+void PlayerControl::WalkLeft() {
+    walkLeft = true;
+    idle = false;
+    walkRight = false;
+    if (anim != nullptr) {
+        anim->SetBool("walk", true);
+    }
+    Face(false);
+}
+
+void PlayerControl::WalkRight() {
+    walkRight = true;
+    idle = false;
+    walkLeft = false;
+    if (anim != nullptr) {
+        anim->SetBool("walk", true);
+    }
+    Face(true);
+}
+
+void PlayerControl::Idle() {
+    if (anim != nullptr) {
+        anim->SetBool("walk", false);
+    }
+    walkLeft = false;
+    walkRight = false;
+    idle = true;
+}
+
+void PlayerControl::Face(bool right) {
+    Vec2& scale = gameObject()->transform().localScale;
+    scale.x = right ? std::fabs(scale.x) : -std::fabs(scale.x);
+}
+
+void PlayerControl::StartParticles() {
+    PlayPortal(kStartPortal);
+}
+void PlayerControl::IdleParticles() {
+    PlayPortal(kStandingPortal);
+}
+void PlayerControl::WalkParticles() {
+    PlayPortal(kWalkingPortal);
+}
+
+void PlayerControl::PlayPortal(size_t index) {
+    if (index < pPortals.size() && pPortals[index] != nullptr) {
+        pPortals[index]->Play();
+    }
+}
+
+void PlayerControl::FixedUpdate() {
+    if (rb == nullptr) {
+        return;
+    }
+    if (idle) {
+        rb->SetVelocity({0.0f, 0.0f});
+    }
+    if (walkLeft) {
+        rb->SetVelocity({-walkSpeed, 0.0f});
+        Clamp();
+    }
+    if (walkRight) {
+        rb->SetVelocity({walkSpeed, 0.0f});
+        Clamp();
+    }
+}
+
+void PlayerControl::Clamp() {
+    if (!playerClamp) {
+        return;
+    }
+    Vec3 position = gameObject()->position();
+    float clamped = std::clamp(position.x, minPos.x, maxPos.x);
+    if (clamped != position.x) {
+        gameObject()->SetPosition({clamped, position.y, position.z});
+    }
+}
+
+TW_REGISTER_COMPONENT(PlayerControl) {
+    t.Field("walkSpeed", &PlayerControl::walkSpeed);
+    t.Field("playerClamp", &PlayerControl::playerClamp);
+    t.Field("minPos", &PlayerControl::minPos);
+    t.Field("maxPos", &PlayerControl::maxPos);
+    t.Field("pPortals", &PlayerControl::pPortals);
+    t.Op("WalkLeft", &PlayerControl::WalkLeft);
+    t.Op("WalkRight", &PlayerControl::WalkRight);
+    t.Op("Idle", &PlayerControl::Idle);
+    t.Op("StartParticles", &PlayerControl::StartParticles);
+    t.Op("IdleParticles", &PlayerControl::IdleParticles);
+    t.Op("WalkParticles", &PlayerControl::WalkParticles);
+}
+
+}  // namespace tw
