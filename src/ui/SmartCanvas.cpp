@@ -34,7 +34,9 @@ Subscriptions SubscriptionsOf(UIType kind) {
                 {&C::OnPauseClose, &C::OnProgressClose, &C::OnSettingsClose, &C::OnHintClose,
                  &C::OnDialogueClose, &C::OnSlowMotionOff, &C::OnCamZoomOff}};
         case UIType::HintButton:
-            return {{&C::OnSlowMotionOn, &C::OnCamZoomOn}, {&C::OnSlowMotionOff, &C::OnCamZoomOff}};
+            // Also back on a dialogue's close: the button may have been switched on while it was open.
+            return {{&C::OnSlowMotionOn, &C::OnCamZoomOn},
+                    {&C::OnSlowMotionOff, &C::OnCamZoomOff, &C::OnDialogueClose}};
         case UIType::ChooseType:
             break;
     }

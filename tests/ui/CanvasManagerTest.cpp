@@ -66,6 +66,22 @@ TEST_F(CanvasManagerTest, GenericTextWithoutSubscribers_StillBlocksTheInventoryU
     EXPECT_FALSE(Hidden(inventory));
 }
 
+TEST_F(CanvasManagerTest, HintButtonSwitchedOnDuringADialogue_ComesBackWhenTheDialogueCloses) {
+    MakeHub();
+    Animator* button = Group("HintButton", "HintButton", "HintButton");
+    button->SetBool("fadeOut", true);
+    hub->DialogueOpen();
+    gm->hintInactive = false;  // an intermission ended by the dialogue's checkpoint
+    hub->DialogueClose();
+    EXPECT_FALSE(Hidden(button));
+
+    button->SetBool("fadeOut", true);
+    gm->hintInactive = true;
+    hub->DialogueOpen();
+    hub->DialogueClose();
+    EXPECT_TRUE(Hidden(button)) << "a button hidden on purpose stays hidden";
+}
+
 TEST_F(CanvasManagerTest, DialogueFlag_IsSetAfterOpeningAndClearedBeforeClosing) {
     MakeHub();
     Animator* dialogue = Group("Dialogue", "PanelDialogue", "Dialogue");
