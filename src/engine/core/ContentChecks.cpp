@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/World.h"
@@ -12,6 +13,18 @@ namespace {
 std::vector<ContentCheck>& Registry() {
     static std::vector<ContentCheck> checks;
     return checks;
+}
+
+// Prefab names included anywhere in `node`.
+void CollectIncludes(const Node& node, std::set<std::string>& out) {
+    if (node.IsObject()) {
+        if (const Node* prefab = node.Find("prefab"); prefab && prefab->IsString()) {
+            out.insert(prefab->AsString());
+        }
+    }
+    for (size_t i = 0; i < node.Size(); ++i) {
+        CollectIncludes(node.At(i), out);
+    }
 }
 
 void Collect(std::vector<ContentProblem>& into, const ContentError& e) {
@@ -39,8 +52,12 @@ void CheckObjects(World& world, const Node& objects, const std::string& file, bo
 }
 }  // namespace
 
-void RegisterContentCheck(ContentCheck check) { Registry().push_back(std::move(check)); }
-const std::vector<ContentCheck>& ContentChecks() { return Registry(); }
+void RegisterContentCheck(ContentCheck check) {
+    Registry().push_back(std::move(check));
+}
+const std::vector<ContentCheck>& ContentChecks() {
+    return Registry();
+}
 
 std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary) {
     std::vector<ContentProblem> problems;
@@ -74,12 +91,25 @@ std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::recursive_directory_iterator(prefabDir, ec)) {
             if (e.is_regular_file() && e.path().extension() == ".json") {
-                std::string rel = std::filesystem::relative(e.path(), prefabDir).replace_extension("").string();
+                std::string rel =
+                    std::filesystem::relative(e.path(), prefabDir).replace_extension("").string();
                 names.push_back(rel);
             }
         }
         std::sort(names.begin(), names.end());
+        // A part of another prefab may refer to objects of the whole; it is checked where it is used.
+        std::set<std::string> parts;
         for (const std::string& name : names) {
+            try {
+                CollectIncludes(world->resources().ReadNode("prefabs/" + name + ".json"), parts);
+            } catch (const ContentError& e) {
+                Collect(problems, e);
+            }
+        }
+        for (const std::string& name : names) {
+            if (parts.count(name)) {
+                continue;
+            }
             ++prefabs;
             Node include = Node::MakeObject();
             include.Set("prefab", Node::MakeString(name));
