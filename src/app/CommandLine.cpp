@@ -27,6 +27,7 @@ const char* UsageText() {
            "  --offline           no internet\n"
            "  --ads ready|none|skip|fail   how the rewarded-video service behaves\n"
            "  --check-content     validate the content and exit\n"
+           "  --render-every-frame  with --headless: draw every frame offscreen (benchmarks)\n"
            "  --fullscreen        fill the screen\n"
            "  --size WxH          the window size\n"
            "  --help, --version\n";
@@ -99,6 +100,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             }
         } else if (arg == "--check-content") {
             cl.checkContent = true;
+        } else if (arg == "--render-every-frame") {
+            cl.renderEveryFrame = true;
         } else if (arg == "--fullscreen") {
             cl.fullscreen = true;
         } else if (arg == "--size") {

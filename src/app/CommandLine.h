@@ -22,6 +22,8 @@ struct CommandLine {
     std::string ads = "ready";  // ready | none | skip | fail
     bool checkContent = false;
     bool fullscreen = false;
+    // Headless runs draw only for screenshots unless this asks for every frame (benchmarks).
+    bool renderEveryFrame = false;
     int width = 1280;
     int height = 720;
     bool help = false;

@@ -36,7 +36,7 @@ std::string FindContentDir(const std::string& option, const char* argv0) {
 
 }  // namespace
 
-int RunGame(int argc, char** argv) {
+int RunGame(int argc, char** argv, RunStats* stats) {
     std::string error;
     std::optional<CommandLine> parsed = ParseCommandLine(argc, argv, error);
     if (!parsed) {
@@ -62,6 +62,7 @@ int RunGame(int argc, char** argv) {
     engineOptions.windowWidth = cl.width;
     engineOptions.windowHeight = cl.height;
     engineOptions.fullscreen = cl.fullscreen;
+    engineOptions.renderEveryFrame = cl.renderEveryFrame;
 
     try {
         World world(WorldConfig{contentDir, cl.seed});
@@ -73,9 +74,16 @@ int RunGame(int argc, char** argv) {
         }
         world.LoadSceneNow(0);
         auto last = std::chrono::steady_clock::now();
+        auto finish = [&](int code) {
+            if (stats != nullptr) {
+                stats->realSeconds = world.time().unscaledTime;
+                stats->frames = world.time().frameCount;
+            }
+            return code;
+        };
         while (true) {
             if (std::optional<int> done = session.BeforeFrame()) {
-                return *done;
+                return finish(*done);
             }
             float dt = 1.0f / 60.0f;
             if (!cl.headless) {
@@ -85,14 +93,14 @@ int RunGame(int argc, char** argv) {
             }
             world.Step(dt);
             if (std::optional<int> done = session.AfterFrame()) {
-                return *done;
+                return finish(*done);
             }
             if (world.failure()) {
                 std::fprintf(stderr, "timewalk: %s\n", world.failure()->c_str());
-                return 2;
+                return finish(2);
             }
             if (world.quitRequested()) {
-                return 0;
+                return finish(0);
             }
         }
     } catch (const ContentError& e) {

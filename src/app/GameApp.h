@@ -4,7 +4,13 @@
 
 namespace tw {
 
-// Returns the process exit code.
-int RunGame(int argc, char** argv);
+// What a finished run did, for benchmarks.
+struct RunStats {
+    double realSeconds = 0.0;  // of the game's own clock (the virtual clock when headless)
+    long frames = 0;
+};
+
+// Returns the process exit code; fills `stats` when given.
+int RunGame(int argc, char** argv, RunStats* stats = nullptr);
 
 }  // namespace tw
