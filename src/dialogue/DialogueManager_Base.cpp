@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hints/HintManager.h"
@@ -45,6 +46,7 @@ void DialogueManager_Base::Awake() {
     bgBtn = RequireOn<Image>(*this, bg, bg->Path() + " with an Image");
     anim = RequireOn<Animator>(*this, RequireTagged(*this, "PanelDialogue"), "the PanelDialogue's Animator");
     nextBtn->CrossFadeAlpha(0.0f, 0.0f, true);
+    SetBackgroundTappable(false);
     if (!canvasS->hideHint) {
         hintManagerS = RequireOn<HintManager>(*this, RequireTagged(*this, "HintManager"), "the HintManager");
     }
@@ -53,6 +55,8 @@ void DialogueManager_Base::Awake() {
 void DialogueManager_Base::ShowLine(bool withText) {
     const auto line = static_cast<size_t>(currentLine);
     faceImage->SetSprite(faceImages[line]);
+    // A narration line has no face: an image without a picture would show as a blank square.
+    faceImage->SetEnabled(faceImages[line] != nullptr);
     talkerName->SetText(talkerNames[line]);
     if (withText) {
         dialogueText->SetText(dialogueLines[line]);
@@ -74,15 +78,24 @@ void DialogueManager_Base::ActivatePanel() {
     anim->SetBool("fadeIn", true);
 }
 
+// A Button takes taps on its rectangle by itself, so the panel's button is switched with the
+// image: left on, the hidden panel would swallow every tap on the world beneath it.
+void DialogueManager_Base::SetBackgroundTappable(bool on) {
+    bgBtn->raycastTarget = on;
+    if (auto* button = bgBtn->gameObject()->GetComponent<Button>()) {
+        button->SetEnabled(on);
+    }
+}
+
 void DialogueManager_Base::ActivateCursor() {
-    bgBtn->raycastTarget = true;
+    SetBackgroundTappable(true);
     cursorActive = true;
     nextBtn->SetEnabled(true);
     StartSequence("CursorBlink", CursorBlink());
 }
 
 void DialogueManager_Base::Deactivate() {
-    bgBtn->raycastTarget = false;
+    SetBackgroundTappable(false);
     cursorActive = false;
     StartSequence("CloseDialogue", CloseDialogue());
 }

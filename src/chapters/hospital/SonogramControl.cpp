@@ -1,0 +1,44 @@
+#include "chapters/hospital/SonogramControl.h"
+
+#include "actions/SmartUtilities.h"
+#include "core/GameManager.h"
+#include "engine/anim/Animator.h"
+
+namespace tw {
+
+namespace {
+
+constexpr int kGlitchDialogue = 1;
+
+}  // namespace
+
+void SonogramControl::Awake() {
+    smartS = GetComponent<SmartUtilities>();
+    anim = GetComponent<Animator>();
+}
+
+void SonogramControl::ItemPickup() {
+    if (sonogramTouched) {
+        return;
+    }
+    smartS->MasterCameraShakeFlashBoth();
+    sonogramTouched = true;
+    StartSequence("SonogramGlitch", SonogramGlitch());
+}
+
+Task SonogramControl::SonogramGlitch() {
+    anim->SetBool("startGlitch", true);
+    co_await WaitSeconds(2.0f);
+    smartS->MasterInitiateDialogue(kGlitchDialogue);
+    co_await WaitWhile([] { return GameManager::instance->dialogueActive; });
+    smartS->MasterPickupItem();
+    co_await WaitSeconds(1.0f);
+    gameObject()->SetActive(false);
+}
+
+TW_REGISTER_COMPONENT(SonogramControl) {
+    t.Field("sonogramTouched", &SonogramControl::sonogramTouched);
+    t.Op("ItemPickup", &SonogramControl::ItemPickup);
+}
+
+}  // namespace tw
