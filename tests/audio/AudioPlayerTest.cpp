@@ -28,8 +28,7 @@ protected:
         for (const char* n : names) {
             children += (children.empty() ? "" : ",") + Channel(n, n[0] == 'L' || n[1] == 'T');
         }
-        GameObject* root =
-            Build(std::string(R"([{"name": "Persistent", "components": [{"type": "GameManager"}],
+        Build(std::string(R"([{"name": "Persistent", "components": [{"type": "GameManager"}],
             "children": [{"name": "AudioPlayer", "tag": "AudioPlayer", "components": [{"type": "AudioPlayer",
               "sysSource": "@Persistent/AudioPlayer/SYS", "soundtrackSource": "@Persistent/AudioPlayer/ST",
               "soundtrackSource2": "@Persistent/AudioPlayer/ST2", "sfxSource1": "@Persistent/AudioPlayer/S1",
@@ -39,7 +38,7 @@ protected:
               {"type": "SystemSoundControl", "systemAudioClips": ["audio/blip.wav", "audio/blip.wav",
                "audio/pickup.wav", "audio/blip.wav", "audio/blip.wav"]}],
             "children": [)") +
-                  children + "]}]}]");
+              children + "]}]}]");
         player = AudioPlayer::instance;
         sound = player->gameObject()->GetComponent<SystemSoundControl>();
         clip = world().resources().Load<AudioClip>("audio/blip.wav");

@@ -22,6 +22,10 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed) {
+    // A paused frame (no time passed) leaves everything as it was; the spring below would divide by it.
+    if (deltaTime <= 0.0f) {
+        return current;
+    }
     // The usual closed-form approximation of a critically damped spring.
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
@@ -38,12 +42,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     // The approximation can step past the target; stop there instead of oscillating back.
     if ((originalTarget - current > 0.0f) == (output > originalTarget)) {
         output = originalTarget;
-        velocity = (output - originalTarget) / deltaTime;
+        velocity = 0.0f;
     }
     return output;
 }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
+Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
+                float maxSpeed) {
     return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime, maxSpeed),
             SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime, maxSpeed),
             SmoothDamp(current.z, target.z, velocity.z, smoothTime, deltaTime, maxSpeed)};

@@ -1,0 +1,38 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <cstdio>
+
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/audio/SilentBackend.h"
+#include "engine/core/EngineSetup.h"
+
+namespace tw {
+
+AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
+    : world_(world), backend_(std::move(backend)) {}
+
+std::unique_ptr<AudioBackend> AudioSystem::MakeBackend(bool headless) {
+    if (headless) {
+        return std::make_unique<SilentBackend>();
+    }
+    std::string error;
+    if (auto device = OpenAlBackend::Open(&error)) {
+        return device;
+    }
+    std::fprintf(stderr, "audio: %s; playing silently\n", error.c_str());
+    return std::make_unique<SilentBackend>();
+}
+
+void AudioSystem::LateFrame(float, float) {
+    backend_->Update(Now());
+}
+
+double AudioSystem::Now() const {
+    return world_.time().unscaledTime;
+}
+
+TW_REGISTER_SYSTEM(Audio, 700, [](World& world, const EngineOptions& options) {
+    world.AddSystem<AudioSystem>(world, AudioSystem::MakeBackend(options.headless));
+});
+
+}  // namespace tw
