@@ -164,26 +164,25 @@ void World::RunPendingStarts() {
 }
 
 void World::ForEachActive(const std::function<void(Component*)>& call) {
-    std::vector<uint64_t> list;
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    // Raw pointers are safe here: objects are only ever freed at the end of the frame.
+    std::vector<Component*> list;
+    list.reserve(owned_.size());
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
         if (!o->activeSelf() || o->IsDestroyed()) {
-            return;
+            continue;
         }
         for (const auto& c : o->components()) {
             if (c->enabled_ && c->started_) {
-                list.push_back(c->id());
+                list.push_back(c.get());
             }
         }
-        for (GameObject* child : o->children()) {
-            walk(child);
-        }
-    };
-    for (GameObject* root : std::vector<GameObject*>(roots_)) {
-        walk(root);
+        stack.insert(stack.end(), o->children().rbegin(), o->children().rend());
     }
-    for (uint64_t id : list) {
-        Component* c = detail::LookUpComponent(id);
-        if (c != nullptr && c->IsActiveAndEnabled()) {
+    for (Component* c : list) {
+        if (c->IsActiveAndEnabled()) {
             call(c);
         }
     }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "engine/core/ContentError.h"
@@ -57,6 +59,53 @@ SDL_Surface* Decode(const std::string& bytes, const std::string& name, int width
     return converted;
 }
 
+// The value of attribute `name` inside the root <svg ...> tag, as a number; false when absent.
+bool SvgAttribute(const std::string& tag, const std::string& name, std::string& value) {
+    size_t pos = 0;
+    while ((pos = tag.find(name + "=", pos)) != std::string::npos) {
+        bool startsWord = pos == 0 || std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+        size_t quote = pos + name.size() + 1;
+        if (startsWord && quote < tag.size() && (tag[quote] == '"' || tag[quote] == '\'')) {
+            size_t end = tag.find(tag[quote], quote + 1);
+            if (end == std::string::npos) {
+                return false;
+            }
+            value = tag.substr(quote + 1, end - quote - 1);
+            return true;
+        }
+        pos += name.size();
+    }
+    return false;
+}
+
+// The document's natural size from its root element, read without rasterising it: width and
+// height in user units (a "px" suffix allowed), else the viewBox.
+bool SvgNaturalSize(const std::string& text, int& width, int& height) {
+    size_t start = text.find("<svg");
+    size_t end = start == std::string::npos ? start : text.find('>', start);
+    if (end == std::string::npos) {
+        return false;
+    }
+    const std::string tag = text.substr(start, end - start);
+    std::string w;
+    std::string h;
+    if (SvgAttribute(tag, "width", w) && SvgAttribute(tag, "height", h) && w.find('%') == std::string::npos) {
+        width = static_cast<int>(std::lround(std::atof(w.c_str())));
+        height = static_cast<int>(std::lround(std::atof(h.c_str())));
+        return width > 0 && height > 0;
+    }
+    std::string box;
+    if (SvgAttribute(tag, "viewBox", box)) {
+        float x = 0, y = 0, bw = 0, bh = 0;
+        if (std::sscanf(box.c_str(), "%f%*[ ,]%f%*[ ,]%f%*[ ,]%f", &x, &y, &bw, &bh) == 4) {
+            width = static_cast<int>(std::lround(bw));
+            height = static_cast<int>(std::lround(bh));
+            return width > 0 && height > 0;
+        }
+    }
+    return false;
+}
+
 bool EndsWith(const std::string& s, const std::string& suffix) {
     if (s.size() < suffix.size()) {
         return false;
@@ -98,13 +147,23 @@ std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::s
     sprite->svg_ = svgText;
     sprite->serial_ = NextSerial();
     sprite->cache_ = std::make_unique<Cache>();
-    SDL_Surface* natural = Decode(svgText, name, 0, 0, true);
-    sprite->pixelWidth_ = natural->w;
-    sprite->pixelHeight_ = natural->h;
-    sprite->cache_->surfaces[0] = natural;
-    if (natural->w <= 0 || natural->h <= 0) {
+    int width = 0;
+    int height = 0;
+    if (SvgNaturalSize(svgText, width, height)) {
+        // Rasterising happens at the size it is drawn at; a tiny pass now proves the document decodes
+        // without paying for a full-size picture nobody may draw (headless runs draw only on request).
+        SDL_FreeSurface(Decode(svgText, name, 4, 4, true));
+    } else {
+        SDL_Surface* natural = Decode(svgText, name, 0, 0, true);
+        width = natural->w;
+        height = natural->h;
+        sprite->cache_->surfaces[0] = natural;
+    }
+    if (width <= 0 || height <= 0) {
         Fail(name, "the SVG document has no size (give it width and height or a viewBox)");
     }
+    sprite->pixelWidth_ = width;
+    sprite->pixelHeight_ = height;
     return sprite;
 }
 
