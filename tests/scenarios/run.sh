@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs one scenario script headless with a fresh data folder. A line "# options: ..." in the script
-# gives extra command-line options (for example --language ja or --ads none).
+# gives extra command-line options (for example --language ja or --ads none); "{tests}" in them
+# stands for the tests folder.
 set -euo pipefail
 program=$1 script=$2 run=$3 content=$4
 rm -rf "$run"
 mkdir -p "$run/data"
-read -r -a options <<< "$(sed -n 's/^# options: *//p' "$script" | head -n 1)"
+tests=$(cd "$(dirname "$script")/.." && pwd)
+read -r -a options <<< "$(sed -n 's/^# options: *//p' "$script" | head -n 1 | sed "s|{tests}|$tests|g")"
 cd "$run"
 exec "$program" --headless --content "$content" --data-dir "$run/data" --script "$script" "${options[@]}"
