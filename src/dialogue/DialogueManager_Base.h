@@ -59,6 +59,8 @@ protected:
     void ActivatePanel();
     // Taps advance and the cursor blinks.
     void ActivateCursor();
+    // The panel's image and button take taps together, or neither does.
+    void SetBackgroundTappable(bool on);
     // Taps end and the panel closes 4.25 s later.
     void Deactivate();
     // Fades the next line in and makes it current.

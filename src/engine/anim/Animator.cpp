@@ -143,7 +143,12 @@ std::span<const EnumEntry<AnimatorUpdateMode>> EnumNames<AnimatorUpdateMode>::En
 }
 
 void Animator::Awake() {
-    Reset();
+    // Another component's Awake may already have set parameters on this one (objects later in the
+    // file wake later); keep them.
+    if (!controller_ || values_.size() != controller_->parameters.size() ||
+        layers_.size() != controller_->layers.size()) {
+        Reset();
+    }
 }
 
 void Animator::SetController(Asset<AnimatorController> c) {
@@ -167,13 +172,16 @@ void Animator::Reset() {
 void Animator::SetBool(const std::string& name, bool value) {
     int p = controller_ ? controller_->FindParameter(name) : -1;
     if (p >= 0) {
+        if (values_.size() != controller_->parameters.size()) {
+            Reset();
+        }
         values_[p] = value;
     }
 }
 
 bool Animator::GetBool(const std::string& name) const {
     int p = controller_ ? controller_->FindParameter(name) : -1;
-    return p >= 0 && values_[p];
+    return p >= 0 && static_cast<size_t>(p) < values_.size() && values_[p];
 }
 
 void Animator::SetTrigger(const std::string& name) {
