@@ -441,8 +441,9 @@ void World::LoadSceneNow(int buildIndex) {
     if (objects == nullptr) {
         throw ContentError(ContentProblem{file, "", "objects", "a scene file holds its objects under \"objects\""});
     }
-    Instantiate(*objects, file, nullptr);
+    // The new scene's components ask for its index while they are created.
     activeScene_ = buildIndex;
+    Instantiate(*objects, file, nullptr);
     for (auto& callback : sceneLoaded_) {
         callback(buildIndex);
     }

@@ -1,0 +1,28 @@
+#include "chapters/advance/AdvanceManager.h"
+
+#include "scenes/SceneFlow.h"
+
+namespace tw {
+
+void AdvanceManager::Awake() {
+    SetNextScene(SceneFlow::kLandmark);
+    LevelManager_Base::Awake();
+}
+
+void AdvanceManager::Start() {
+    StartSequence("WaitForEnd", WaitForEnd());
+}
+
+// Polls, every frame, for the chapter's closing checkpoints.
+Task AdvanceManager::WaitForEnd() {
+    co_await WaitForCheckpoints(1);
+    co_await WaitSeconds(3.0f);
+    SceneTransition();
+}
+
+TW_REGISTER_COMPONENT(AdvanceManager) {
+    t.Base<LevelManager_Base>();
+    t.Order(-100);
+}
+
+}  // namespace tw

@@ -1,0 +1,60 @@
+#include "chapters/babyroom/CribControl.h"
+
+#include "actions/SmartUtilities.h"
+#include "core/GameManager.h"
+#include "engine/physics/Collider2D.h"
+
+namespace tw {
+
+void CribControl::Awake() {
+    smartS = GetComponent<SmartUtilities>();
+    tapAreaS = GetComponent<Collider2D>();
+}
+
+void CribControl::FixBirdToy() {
+    const std::string& selected = GameManager::instance->selectedItemName;
+    if (!gelIsUsed && selected == kGel) {
+        smartS->MasterUseItem(0);
+        smartS->MasterActivateObject(0);
+        gelIsUsed = true;
+    } else if (gelIsUsed && !birdIsUsed && selected == kBirdToy) {
+        smartS->MasterUseItem(1);
+        smartS->MasterActivateObject(1);
+        tapAreaS->SetTapArea(false);
+        birdIsUsed = true;
+        smartS->MasterEventCallBack(0);
+        SetEnabled(false);
+    } else if (!gelIsUsed && (selected == kBirdToy || selected.empty())) {
+        smartS->MasterInitiateDialogue(3);
+    }
+}
+
+void CribControl::GelIsApplied() {
+    smartS->MasterActivateObject(0);
+    gelIsUsed = true;
+}
+
+void CribControl::BirdIsFixedHelper() {
+    smartS->MasterActivateObject(0);
+    smartS->MasterActivateObject(1);
+    smartS->MasterEventCallBack(0);
+    Finish();
+}
+
+void CribControl::YearIsChangedHelper() {
+    Finish();
+}
+
+void CribControl::Finish() {
+    tapAreaS->SetTapArea(false);
+    SetEnabled(false);
+}
+
+TW_REGISTER_COMPONENT(CribControl) {
+    t.Op("FixBirdToy", &CribControl::FixBirdToy);
+    t.Op("GelIsApplied", &CribControl::GelIsApplied);
+    t.Op("BirdIsFixedHelper", &CribControl::BirdIsFixedHelper);
+    t.Op("YearIsChangedHelper", &CribControl::YearIsChangedHelper);
+}
+
+}  // namespace tw

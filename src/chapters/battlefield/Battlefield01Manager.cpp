@@ -1,0 +1,28 @@
+#include "chapters/battlefield/Battlefield01Manager.h"
+
+#include "scenes/SceneFlow.h"
+
+namespace tw {
+
+void Battlefield01Manager::Awake() {
+    SetNextScene(SceneFlow::kBabyroom02);
+    LevelManager_Base::Awake();
+}
+
+void Battlefield01Manager::Start() {
+    StartSequence("WaitForEnd", WaitForEnd());
+}
+
+// Polls, every frame, for the chapter's closing checkpoints.
+Task Battlefield01Manager::WaitForEnd() {
+    co_await WaitForCheckpoints(3);
+    co_await WaitSeconds(1.0f);
+    SceneTransition();
+}
+
+TW_REGISTER_COMPONENT(Battlefield01Manager) {
+    t.Base<LevelManager_Base>();
+    t.Order(-100);
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+#include "scenes/StartScreenControl.h"
+
+#include "actions/SmartUtilities.h"
+#include "audio/SystemSoundControl.h"
+#include "engine/anim/Animator.h"
+#include "ui/CanvasManager.h"
+
+namespace tw {
+
+void StartScreenControl::Awake() {
+    smartS = GetComponent<SmartUtilities>();
+    systemSoundS = FindWithTag("AudioPlayer")->GetComponent<SystemSoundControl>();
+    anim = startButton->GetComponent<Animator>();
+    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+}
+
+void StartScreenControl::Start() {
+    canvasS->GenericTextOpen();
+}
+
+void StartScreenControl::TapToPlay() {
+    systemSoundS->PlayStartSound();
+    anim->SetBool("pressEffect", true);
+    smartS->MasterEventCallBack(0);
+}
+
+TW_REGISTER_COMPONENT(StartScreenControl) {
+    t.Field("startButton", &StartScreenControl::startButton);
+    t.Op("TapToPlay", &StartScreenControl::TapToPlay);
+}
+
+}  // namespace tw
