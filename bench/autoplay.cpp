@@ -1,6 +1,7 @@
-// Prints how many times faster than real time the autoplayer plays the built chapters headless
-// (from the boot scene to scene 6), without drawing and with every frame drawn offscreen.
-// Aim: over 200 times faster without drawing.
+// Prints how many times faster than real time the autoplayer plays headless: from the boot scene
+// through the first four chapters to scene 6 without drawing, and with every frame drawn offscreen
+// in software at 1920x1080 (through the opening only, to scene 3, since a drawn run of all four
+// takes many minutes). Aim: over 200 times faster without drawing.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,10 +13,11 @@
 namespace {
 
 double Run(bool render, const std::string& content, tw::RunStats& stats) {
+    const std::string goal = render ? "3" : "6";
     const auto folder = std::filesystem::temp_directory_path() / "timewalk-bench-autoplay";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::vector<std::string> args = {"timewalk", "--headless", "--autoplay", "--until-scene", "6",
+    std::vector<std::string> args = {"timewalk", "--headless", "--autoplay", "--until-scene", goal,
                                      "--data-dir", folder.string(), "--content", content};
     if (render) {
         args.push_back("--render-every-frame");
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%-26s %7.1f s of play in %6.2f s: %6.1f times real time (%ld frames)\n",
-                    render ? "autoplay, every frame drawn" : "autoplay, not drawn", stats.realSeconds, wall,
+                    render ? "to scene 3, every frame drawn" : "to scene 6, not drawn", stats.realSeconds, wall,
                     stats.realSeconds / wall, stats.frames);
     }
     return 0;

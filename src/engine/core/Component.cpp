@@ -12,6 +12,7 @@ void Component::SetEnabled(bool on) {
         return;
     }
     enabled_ = on;
+    world().NoteActivationChange();
     if (!awoken_ || !object_->activeInHierarchy() || object_->IsDestroyed()) {
         return;
     }

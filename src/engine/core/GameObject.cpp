@@ -65,6 +65,7 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) {
         return;
     }
+    world_->NoteActivationChange();
     bool wasActive = activeInHierarchy();
     activeSelf_ = on;
     bool nowActive = activeInHierarchy();
@@ -117,6 +118,7 @@ void GameObject::Destroy() {
         return;
     }
     world_->QueueDestroy(this);
+    world_->NoteActivationChange();
     // Marked at once so that the object (and its children) can no longer be found.
     std::function<void(GameObject*)> mark = [&](GameObject* o) {
         o->destroyed_ = true;
@@ -141,6 +143,7 @@ void GameObject::SetParent(GameObject* parent) {
     auto& roots = const_cast<std::vector<GameObject*>&>(world_->roots());
     auto& oldList = parent_ ? parent_->children_ : roots;
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    world_->NoteActivationChange();
     bool wasActive = activeInHierarchy();
     parent_ = parent;
     (parent ? parent->children_ : roots).push_back(this);

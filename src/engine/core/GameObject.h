@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -96,6 +97,10 @@ public:
 private:
     friend class World;
     void Activate(bool becomingActive);
+    template <class T>
+    T* FindInTree(bool includeInactive) const;
+    template <class T>
+    void CollectInTree(bool includeInactive, std::vector<T*>& out) const;
 
     World* world_;
     uint64_t id_;
@@ -110,10 +115,36 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+namespace detail {
+// A small number per C++ type asked about, indexing each TypeInfo's remembered answers.
+int NextTypeSlot();
+signed char& KnownIsA(const TypeInfo& type, int slot);
+
+// Whether a component is a T, remembered per registered type: the look-ups run every frame and a
+// dynamic_cast each time would dominate a headless run.
+template <class T>
+T* As(Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
+    } else {
+        static const int slot = NextTypeSlot();
+        const TypeInfo* type = c->type();
+        if (type == nullptr) {
+            return dynamic_cast<T*>(c);
+        }
+        signed char& known = KnownIsA(*type, slot);
+        if (known < 0) {
+            known = dynamic_cast<T*>(c) != nullptr ? 1 : 0;
+        }
+        return known ? static_cast<T*>(c) : nullptr;
+    }
+}
+}  // namespace detail
+
 template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::As<T>(c.get())) {
             return t;
         }
     }
@@ -125,12 +156,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) {
         return nullptr;
     }
+    return FindInTree<T>(includeInactive);
+}
+
+template <class T>
+T* GameObject::FindInTree(bool includeInactive) const {
     if (T* own = GetComponent<T>()) {
         return own;
     }
     for (GameObject* child : children_) {
-        if (T* found = child->GetComponentInChildren<T>(includeInactive)) {
-            return found;
+        // The ancestors are known to be active here; only the child's own flag is left to check.
+        if (includeInactive || child->activeSelf_) {
+            if (T* found = child->FindInTree<T>(includeInactive)) {
+                return found;
+            }
         }
     }
     return nullptr;
@@ -139,19 +178,24 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy()) {
-        return out;
+    if (includeInactive || activeInHierarchy()) {
+        CollectInTree<T>(includeInactive, out);
     }
+    return out;
+}
+
+template <class T>
+void GameObject::CollectInTree(bool includeInactive, std::vector<T*>& out) const {
     for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (T* t = detail::As<T>(c.get())) {
             out.push_back(t);
         }
     }
     for (GameObject* child : children_) {
-        auto more = child->GetComponentsInChildren<T>(includeInactive);
-        out.insert(out.end(), more.begin(), more.end());
+        if (includeInactive || child->activeSelf_) {
+            child->CollectInTree<T>(includeInactive, out);
+        }
     }
-    return out;
 }
 
 template <class T>

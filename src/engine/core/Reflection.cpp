@@ -17,6 +17,19 @@ const char* ArgKindName(ArgKind kind) {
     return "a value";
 }
 
+namespace detail {
+int NextTypeSlot() {
+    static int next = 0;
+    return next++;
+}
+signed char& KnownIsA(const TypeInfo& type, int slot) {
+    if (size_t(slot) >= type.isA.size()) {
+        type.isA.resize(size_t(slot) + 1, -1);
+    }
+    return type.isA[size_t(slot)];
+}
+}  // namespace detail
+
 const FieldInfo* TypeInfo::FindField(const std::string& field) const {
     for (const auto& f : fields) {
         if (f.name == field) {

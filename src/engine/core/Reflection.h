@@ -61,6 +61,8 @@ struct TypeInfo {
     // Execution order of Awake/OnEnable and Start within one scene load: lower runs first.
     int order = 0;
     std::vector<std::type_index> bases;
+    // Remembered answers of GameObject::GetComponent<T> for this type, by the T's slot (-1 unknown).
+    mutable std::vector<signed char> isA;
 
     const FieldInfo* FindField(const std::string& field) const;
     const OpInfo* FindOp(const std::string& op) const;

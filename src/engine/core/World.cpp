@@ -181,8 +181,10 @@ void World::ForEachActive(const std::function<void(Component*)>& call) {
         }
         stack.insert(stack.end(), o->children().rbegin(), o->children().rend());
     }
+    const uint64_t epoch = activationEpoch_;
     for (Component* c : list) {
-        if (c->IsActiveAndEnabled()) {
+        // While nothing has been switched since the walk, every listed component is still live.
+        if (activationEpoch_ == epoch || c->IsActiveAndEnabled()) {
             call(c);
         }
     }

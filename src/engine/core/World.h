@@ -130,6 +130,8 @@ public:
     // Prefab instances by their expansion token, for references written inside a prefab.
     void RegisterPrefabInstance(const std::string& token, GameObject* root) { prefabInstances_[token] = ObjectHandle(root); }
     GameObject* FindPrefabInstance(const std::string& token) const;
+    // Counts switches of objects and components; a walk that sees it unchanged needs no re-checks.
+    void NoteActivationChange() { ++activationEpoch_; }
     // Removes an object that no lifecycle hook has run on yet (a failed build), with its children.
     void RemoveUnstarted(GameObject* object);
     // The scene description an object was built from, for copies.
@@ -175,6 +177,7 @@ private:
     std::unordered_map<uint64_t, Description> descriptions_;
     std::unordered_map<std::string, ObjectHandle> prefabInstances_;
     bool quitRequested_ = false;
+    uint64_t activationEpoch_ = 0;
 };
 
 template <class T>
