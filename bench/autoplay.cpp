@@ -17,8 +17,8 @@ double Run(bool render, const std::string& content, tw::RunStats& stats) {
     const auto folder = std::filesystem::temp_directory_path() / "timewalk-bench-autoplay";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::vector<std::string> args = {"timewalk", "--headless", "--autoplay", "--until-scene", goal,
-                                     "--data-dir", folder.string(), "--content", content};
+    std::vector<std::string> args = {"timewalk",   "--headless",    "--autoplay", "--until-scene", goal,
+                                     "--data-dir", folder.string(), "--content",  content};
     if (render) {
         args.push_back("--render-every-frame");
     }
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%-26s %7.1f s of play in %6.2f s: %6.1f times real time (%ld frames)\n",
-                    render ? "to scene 3, every frame drawn" : "to scene 6, not drawn", stats.realSeconds, wall,
-                    stats.realSeconds / wall, stats.frames);
+                    render ? "to scene 3, every frame drawn" : "to scene 6, not drawn", stats.realSeconds,
+                    wall, stats.realSeconds / wall, stats.frames);
     }
     return 0;
 }

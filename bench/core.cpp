@@ -22,7 +22,9 @@ public:
     }
 };
 
-TW_REGISTER_COMPONENT(BenchTicker) { t.Field("value", &BenchTicker::value); }
+TW_REGISTER_COMPONENT(BenchTicker) {
+    t.Field("value", &BenchTicker::value);
+}
 
 }  // namespace tw
 
@@ -50,8 +52,8 @@ int main() {
         std::ofstream scene(dir / "scenes/big.json");
         scene << "{\"objects\": [";
         for (int i = 0; i < 2000; ++i) {
-            scene << (i ? "," : "") << "{\"name\": \"O" << i << "\", \"position\": [" << i % 50 << ", " << i / 50
-                  << "], \"components\": [{\"type\": \"BenchTicker\", \"value\": " << i << "}]}";
+            scene << (i ? "," : "") << "{\"name\": \"O" << i << "\", \"position\": [" << i % 50 << ", "
+                  << i / 50 << "], \"components\": [{\"type\": \"BenchTicker\", \"value\": " << i << "}]}";
         }
         scene << "]}";
     }

@@ -6,12 +6,12 @@
 
 #include "core/GameManager.h"
 #include "core/GameServices.h"
-#include "platform/DeviceServices.h"
 #include "engine/Engine.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/PointerArea.h"
 #include "hints/HintList.h"
 #include "hints/HintManager.h"
+#include "platform/DeviceServices.h"
 
 namespace tw {
 
@@ -24,7 +24,9 @@ constexpr float kReferenceHeight = 1080.0f;
 constexpr double kAfterTap = 0.8;
 constexpr double kAfterDialogueTap = 0.5;
 
-bool OnScreen(Vec2 p) { return p.x >= 0 && p.x <= kReferenceWidth && p.y >= 0 && p.y <= kReferenceHeight; }
+bool OnScreen(Vec2 p) {
+    return p.x >= 0 && p.x <= kReferenceWidth && p.y >= 0 && p.y <= kReferenceHeight;
+}
 
 // A walk-in trigger: a trigger area that is not also a tap area.
 bool IsWalkInTarget(GameObject* target) {
@@ -56,13 +58,13 @@ void Autoplayer::Snapshot(size_t checkpointCount) {
     }
     std::error_code ec;
     std::filesystem::create_directories(snapshotDir_, ec);
-    const std::string name = std::to_string(world_.activeSceneIndex()) + "-" + std::to_string(checkpointCount) + "-" +
-                             gm->checkPoints.back() + ".dat";
+    const std::string name = std::to_string(world_.activeSceneIndex()) + "-" +
+                             std::to_string(checkpointCount) + "-" + gm->checkPoints.back() + ".dat";
     std::filesystem::copy_file(gm->SavePath(), std::filesystem::path(snapshotDir_) / name,
                                std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) {
-        std::fprintf(stderr, "timewalk: autoplay could not keep a snapshot of %s: %s\n", gm->SavePath().c_str(),
-                     ec.message().c_str());
+        std::fprintf(stderr, "timewalk: autoplay could not keep a snapshot of %s: %s\n",
+                     gm->SavePath().c_str(), ec.message().c_str());
     }
 }
 
@@ -122,7 +124,8 @@ void Autoplayer::StopWalking() {
 bool Autoplayer::ActOnFrameScene() {
     // The frame scenes (boot, title) carry no hints; their one way on is a button a player reads.
     const bool japanese = GameServices::Current().device->SystemLanguage() == 1;
-    for (const char* name : {"StartButton", japanese ? "LanguageButtonJA" : "LanguageButtonEN", "NoticeTapArea"}) {
+    for (const char* name :
+         {"StartButton", japanese ? "LanguageButtonJA" : "LanguageButtonEN", "NoticeTapArea"}) {
         for (GameObject* candidate : world_.FindAllWithTag("AutoplayChoice")) {
             if (candidate->name() == name && candidate->activeInHierarchy()) {
                 if (auto point = world_.ScreenPointOf(candidate)) {
@@ -219,7 +222,8 @@ std::optional<int> Autoplayer::Tick() {
     }
     if (now - lastProgress_ > stallSeconds_) {
         StopWalking();
-        std::fprintf(stderr, "timewalk: autoplay made no progress for %.0f s: %s\n", stallSeconds_, Describe().c_str());
+        std::fprintf(stderr, "timewalk: autoplay made no progress for %.0f s: %s\n", stallSeconds_,
+                     Describe().c_str());
         return 1;
     }
     if (pendingRelease_) {

@@ -48,15 +48,18 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.headless = true;
         } else if (arg == "--data-dir") {
             const char* v = value("a folder");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             cl.dataDir = v;
         } else if (arg == "--content") {
             const char* v = value("a folder");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             cl.contentDir = v;
         } else if (arg == "--script") {
             const char* v = value("a file");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             cl.script = v;
         } else if (arg == "--autoplay") {
             cl.autoplay = true;
@@ -70,7 +73,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.untilScene = int(n);
         } else if (arg == "--snapshots") {
             const char* v = value("a folder");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             cl.snapshotDir = v;
         } else if (arg == "--seed") {
             const char* v = value("a number");
@@ -82,7 +86,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.seed = uint64_t(n);
         } else if (arg == "--language") {
             const char* v = value("en or ja");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             cl.language = v;
             if (cl.language != "en" && cl.language != "ja") {
                 error = "--language takes en or ja";
@@ -92,7 +97,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.offline = true;
         } else if (arg == "--ads") {
             const char* v = value("ready, none, skip or fail");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             cl.ads = v;
             if (cl.ads != "ready" && cl.ads != "none" && cl.ads != "skip" && cl.ads != "fail") {
                 error = "--ads takes ready, none, skip or fail";
@@ -106,13 +112,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.fullscreen = true;
         } else if (arg == "--size") {
             const char* v = value("WxH");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             std::string s = v;
             auto x = s.find('x');
             long long w = 0;
             long long h = 0;
-            if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), w) || !ParseInt(s.substr(x + 1).c_str(), h) ||
-                w < 160 || h < 90 || w > 16384 || h > 16384) {
+            if (x == std::string::npos || !ParseInt(s.substr(0, x).c_str(), w) ||
+                !ParseInt(s.substr(x + 1).c_str(), h) || w < 160 || h < 90 || w > 16384 || h > 16384) {
                 error = "--size takes WxH, for example 1280x720";
                 return std::nullopt;
             }

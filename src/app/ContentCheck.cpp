@@ -13,8 +13,8 @@ int CheckContent(const std::string& contentDir) {
         std::fprintf(stderr, "%s\n", p.Describe().c_str());
     }
     if (!problems.empty()) {
-        std::fprintf(stderr, "timewalk: %zu content problem(s) in %s (%s)\n", problems.size(), contentDir.c_str(),
-                     summary.c_str());
+        std::fprintf(stderr, "timewalk: %zu content problem(s) in %s (%s)\n", problems.size(),
+                     contentDir.c_str(), summary.c_str());
         return 1;
     }
     std::printf("content OK: %s\n", summary.c_str());

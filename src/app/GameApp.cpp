@@ -26,7 +26,8 @@ std::string FindContentDir(const std::string& option, const char* argv0) {
     if (ec) {
         exe = std::filesystem::absolute(argv0, ec);
     }
-    for (const auto& candidate : {exe.parent_path() / "content", exe.parent_path() / "../share/timewalk/content"}) {
+    for (const auto& candidate :
+         {exe.parent_path() / "content", exe.parent_path() / "../share/timewalk/content"}) {
         if (std::filesystem::is_regular_file(candidate / "scenes/index.json", ec)) {
             return candidate.lexically_normal().string();
         }

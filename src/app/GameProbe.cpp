@@ -54,7 +54,9 @@ GameProbe MakeGameProbe(World& world) {
         }
         return inventory->itemImages[slot]->gameObject()->Path();
     };
-    probe.state = [] { return GameManager::instance ? GameManager::instance->DumpState() : Node::MakeObject(); };
+    probe.state = [] {
+        return GameManager::instance ? GameManager::instance->DumpState() : Node::MakeObject();
+    };
     probe.checkpoints = [] {
         return GameManager::instance ? GameManager::instance->checkPoints : std::vector<std::string>{};
     };

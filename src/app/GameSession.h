@@ -22,8 +22,8 @@ public:
 
     // Sets up the services and reads the script; false with `error` when that fails.
     bool Ready(std::string& error);
-    // Before every frame: advances the video service, the script and the autoplayer. Returns the exit code once
-    // the run is over.
+    // Before every frame: advances the video service, the script and the autoplayer. Returns the exit code
+    // once the run is over.
     std::optional<int> BeforeFrame();
     // After every frame: the exit code when the run is over.
     std::optional<int> AfterFrame();

@@ -63,9 +63,8 @@ struct Shape {
     size_t maxWords;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 2, 2},         {"wait-until", 2, 5}, {"tap", 2, 2},        {"tap-screen", 3, 3},
-    {"press", 2, 2},        {"release", 2, 2},    {"select-item", 2, 2}, {"expect", 2, 4},
-    {"dump-state", 2, 2},   {"screenshot", 2, 2},
+    {"wait", 2, 2},    {"wait-until", 2, 5},  {"tap", 2, 2},    {"tap-screen", 3, 3}, {"press", 2, 2},
+    {"release", 2, 2}, {"select-item", 2, 2}, {"expect", 2, 4}, {"dump-state", 2, 2}, {"screenshot", 2, 2},
 };
 
 // The text an object's label shows, if it has one.
@@ -226,7 +225,8 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         }
         if (now >= until_) {
             return Fail(line, "waited " + std::to_string(int(timeout)) + " s for " + what + "; in scene " +
-                                  std::to_string(world.activeSceneIndex()) + " with checkpoints " + checkpoints());
+                                  std::to_string(world.activeSceneIndex()) + " with checkpoints " +
+                                  checkpoints());
         }
         return Step::Wait;
     }
@@ -236,7 +236,8 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             return Fail(line, "no object " + w[1] + " in scene " + std::to_string(world.activeSceneIndex()));
         }
         if (cmd == "tap") {
-            return Tap(world, phase_ == 0 ? world.ScreenPointOf(target) : std::optional<Vec2>(tapPoint_), line, w[1]);
+            return Tap(world, phase_ == 0 ? world.ScreenPointOf(target) : std::optional<Vec2>(tapPoint_),
+                       line, w[1]);
         }
         auto point = world.ScreenPointOf(target);
         if (!point) {
@@ -322,7 +323,9 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
-        return Fail(line, "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false or text @Path \"...\"");
+        return Fail(line,
+                    "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false or "
+                    "text @Path \"...\"");
     }
     if (cmd == "dump-state") {
         std::ofstream out(w[1], std::ios::binary | std::ios::trunc);

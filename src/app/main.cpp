@@ -1,3 +1,5 @@
 #include "app/GameApp.h"
 
-int main(int argc, char** argv) { return tw::RunGame(argc, argv); }
+int main(int argc, char** argv) {
+    return tw::RunGame(argc, argv);
+}

@@ -10,7 +10,8 @@ namespace tw::test {
 
 class TestWorld {
 public:
-    explicit TestWorld(std::string contentDir = TW_TEST_DATA_DIR) : world(WorldConfig{std::move(contentDir), 1}) {}
+    explicit TestWorld(std::string contentDir = TW_TEST_DATA_DIR)
+        : world(WorldConfig{std::move(contentDir), 1}) {}
 
     // Builds the objects of a scene-file "objects" array given as JSON text.
     std::vector<GameObject*> Build(const std::string& objectsJson) {

@@ -148,23 +148,28 @@ namespace {
 bool FitArg(const OpArg& in, ArgKind kind, OpArg& out) {
     switch (kind) {
         case ArgKind::Int:
-            if (!std::holds_alternative<int>(in)) return false;
+            if (!std::holds_alternative<int>(in))
+                return false;
             break;
         case ArgKind::Float:
             if (std::holds_alternative<int>(in)) {
                 out = float(std::get<int>(in));
                 return true;
             }
-            if (!std::holds_alternative<float>(in)) return false;
+            if (!std::holds_alternative<float>(in))
+                return false;
             break;
         case ArgKind::Bool:
-            if (!std::holds_alternative<bool>(in)) return false;
+            if (!std::holds_alternative<bool>(in))
+                return false;
             break;
         case ArgKind::String:
-            if (!std::holds_alternative<std::string>(in)) return false;
+            if (!std::holds_alternative<std::string>(in))
+                return false;
             break;
         case ArgKind::Object:
-            if (!std::holds_alternative<ObjectHandle>(in)) return false;
+            if (!std::holds_alternative<ObjectHandle>(in))
+                return false;
             break;
     }
     out = in;

@@ -20,7 +20,8 @@ struct ContentCheck {
     // Once for the whole content folder.
     std::function<void(Resources& resources, std::vector<ContentProblem>& problems)> content;
     // Once per scene, with the scene's objects built (no lifecycle hook has run) in `world`.
-    std::function<void(World& world, const std::string& sceneFile, std::vector<ContentProblem>& problems)> scene;
+    std::function<void(World& world, const std::string& sceneFile, std::vector<ContentProblem>& problems)>
+        scene;
 };
 
 void RegisterContentCheck(ContentCheck check);
@@ -30,10 +31,10 @@ const std::vector<ContentCheck>& ContentChecks();
 // problems found (none when the content is sound). `summary` says what was checked.
 std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary);
 
-#define TW_REGISTER_CONTENT_CHECK(Name, ...)                   \
-    static const bool twContentCheck_##Name = [] {             \
+#define TW_REGISTER_CONTENT_CHECK(Name, ...)                        \
+    static const bool twContentCheck_##Name = [] {                  \
         ::tw::RegisterContentCheck(::tw::ContentCheck __VA_ARGS__); \
-        return true;                                           \
+        return true;                                                \
     }()
 
 }  // namespace tw

@@ -25,7 +25,8 @@ std::string Join(const std::vector<ContentProblem>& problems) {
 }
 }  // namespace
 
-ContentError::ContentError(ContentProblem problem) : ContentError(std::vector<ContentProblem>{std::move(problem)}) {}
+ContentError::ContentError(ContentProblem problem)
+    : ContentError(std::vector<ContentProblem>{std::move(problem)}) {}
 
 ContentError::ContentError(std::vector<ContentProblem> problems)
     : std::runtime_error(Join(problems)), problems_(std::move(problems)) {}

@@ -23,7 +23,8 @@ void RegisterSystemFactory(const char* name, int order, SystemFactory factory) {
 
 void InstallEngineSystems(World& world, const EngineOptions& options) {
     std::vector<Entry> sorted = Factories();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.order < b.order; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Entry& a, const Entry& b) { return a.order < b.order; });
     for (const Entry& e : sorted) {
         e.factory(world, options);
     }

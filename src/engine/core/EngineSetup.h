@@ -32,10 +32,10 @@ void RegisterSystemFactory(const char* name, int order, SystemFactory factory);
 // Adds every registered system to `world`.
 void InstallEngineSystems(World& world, const EngineOptions& options);
 
-#define TW_REGISTER_SYSTEM(Name, Order, ...)                                                  \
-    static const bool twSystem_##Name = [] {                                                  \
-        ::tw::RegisterSystemFactory(#Name, Order, __VA_ARGS__);                               \
-        return true;                                                                          \
+#define TW_REGISTER_SYSTEM(Name, Order, ...)                    \
+    static const bool twSystem_##Name = [] {                    \
+        ::tw::RegisterSystemFactory(#Name, Order, __VA_ARGS__); \
+        return true;                                            \
     }()
 
 }  // namespace tw

@@ -50,7 +50,9 @@ GameObject::~GameObject() {
     detail::ObjectTable().erase(id_);
 }
 
-std::string GameObject::Path() const { return parent_ ? parent_->Path() + "/" + name_ : name_; }
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o != nullptr; o = o->parent_) {

@@ -22,7 +22,8 @@ void Input::Apply(const PointerEvent& e) {
             held_ = false;
             releasedThisFrame_ = true;
             break;
-        case PointerEvent::Type::Move: break;
+        case PointerEvent::Type::Move:
+            break;
     }
 }
 

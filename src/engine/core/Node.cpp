@@ -58,7 +58,9 @@ Node* Node::Find(const std::string& key) {
     return nullptr;
 }
 
-void Node::Append(Node value) { items_.emplace_back(std::string(), std::move(value)); }
+void Node::Append(Node value) {
+    items_.emplace_back(std::string(), std::move(value));
+}
 
 void Node::Set(const std::string& key, Node value) {
     if (Node* existing = Find(key)) {
@@ -70,12 +72,18 @@ void Node::Set(const std::string& key, Node value) {
 
 std::string Node::KindName() const {
     switch (kind_) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return "a boolean";
-        case Kind::Number: return isInteger_ ? "an integer" : "a number";
-        case Kind::String: return "a string";
-        case Kind::Array: return "an array";
-        case Kind::Object: return "an object";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return "a boolean";
+        case Kind::Number:
+            return isInteger_ ? "an integer" : "a number";
+        case Kind::String:
+            return "a string";
+        case Kind::Array:
+            return "an array";
+        case Kind::Object:
+            return "an object";
     }
     return "a value";
 }
@@ -90,12 +98,19 @@ void WriteJson(const Node& n, int indent, int depth, std::string& out) {
         }
     };
     switch (n.kind()) {
-        case Node::Kind::Null: out += "null"; break;
-        case Node::Kind::Bool: out += n.AsBool() ? "true" : "false"; break;
-        case Node::Kind::Number:
-            out += n.IsInteger() ? nlohmann::json(int64_t(n.AsNumber())).dump() : nlohmann::json(n.AsNumber()).dump();
+        case Node::Kind::Null:
+            out += "null";
             break;
-        case Node::Kind::String: out += nlohmann::json(n.AsString()).dump(); break;
+        case Node::Kind::Bool:
+            out += n.AsBool() ? "true" : "false";
+            break;
+        case Node::Kind::Number:
+            out += n.IsInteger() ? nlohmann::json(int64_t(n.AsNumber())).dump()
+                                 : nlohmann::json(n.AsNumber()).dump();
+            break;
+        case Node::Kind::String:
+            out += nlohmann::json(n.AsString()).dump();
+            break;
         case Node::Kind::Array:
         case Node::Kind::Object: {
             bool object = n.IsObject();

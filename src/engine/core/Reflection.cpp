@@ -8,11 +8,16 @@ namespace tw {
 
 const char* ArgKindName(ArgKind kind) {
     switch (kind) {
-        case ArgKind::Int: return "an integer";
-        case ArgKind::Float: return "a number";
-        case ArgKind::Bool: return "a boolean";
-        case ArgKind::String: return "a string";
-        case ArgKind::Object: return "an object reference";
+        case ArgKind::Int:
+            return "an integer";
+        case ArgKind::Float:
+            return "a number";
+        case ArgKind::Bool:
+            return "a boolean";
+        case ArgKind::String:
+            return "a string";
+        case ArgKind::Object:
+            return "an object reference";
     }
     return "a value";
 }
@@ -149,8 +154,12 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 BindContext::BindContext(World* world, Resources& resources, std::string file)
     : world_(world), resources_(resources), file_(std::move(file)) {}
 
-void BindContext::PushField(const std::string& name) { fieldPath_.push_back(name); }
-void BindContext::PopField() { fieldPath_.pop_back(); }
+void BindContext::PushField(const std::string& name) {
+    fieldPath_.push_back(name);
+}
+void BindContext::PopField() {
+    fieldPath_.pop_back();
+}
 
 void BindContext::Problem(const std::string& message) {
     std::string field;
@@ -182,8 +191,10 @@ GameObject* BindContext::ResolveObject(const Node& value) {
     } else if (world_ != nullptr && ref.rfind("@^", 0) == 0) {
         // A reference inside a prefab, to the prefab instance it was expanded into.
         size_t slash = ref.find('/');
-        GameObject* instance = world_->FindPrefabInstance(ref.substr(2, slash == std::string::npos ? std::string::npos : slash - 2));
-        found = instance && slash != std::string::npos ? instance->FindChild(ref.substr(slash + 1)) : instance;
+        GameObject* instance = world_->FindPrefabInstance(
+            ref.substr(2, slash == std::string::npos ? std::string::npos : slash - 2));
+        found =
+            instance && slash != std::string::npos ? instance->FindChild(ref.substr(slash + 1)) : instance;
     } else if (world_ != nullptr) {
         found = world_->FindByPath(ref.substr(1));
     }
@@ -241,9 +252,12 @@ bool ReadNumbers(const Node& v, float* out, size_t minCount, size_t maxCount) {
 }
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 }  // namespace

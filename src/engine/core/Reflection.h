@@ -175,7 +175,8 @@ class StructBuilder;
 template <class S, class = void>
 struct HasReflect : std::false_type {};
 template <class S>
-struct HasReflect<S, std::void_t<decltype(S::Reflect(std::declval<StructBuilder<S>&>()))>> : std::true_type {};
+struct HasReflect<S, std::void_t<decltype(S::Reflect(std::declval<StructBuilder<S>&>()))>> : std::true_type {
+};
 
 template <class T, class = void>
 struct FieldCodec;
@@ -220,7 +221,9 @@ struct FieldCodec<GameObject*> {
 };
 template <>
 struct FieldCodec<ObjectHandle> {
-    static void Read(const Node& v, ObjectHandle& out, BindContext& ctx) { out = ObjectHandle(ctx.ResolveObject(v)); }
+    static void Read(const Node& v, ObjectHandle& out, BindContext& ctx) {
+        out = ObjectHandle(ctx.ResolveObject(v));
+    }
 };
 
 // Pointer to a component: the reference names an object that must carry a component of that type.
@@ -249,7 +252,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E> && HasEnumNames<E>::valu
         } else if (v.IsInteger()) {
             out = static_cast<E>(static_cast<int>(v.AsNumber()));
             if (std::string(EnumName(out)).empty()) {
-                ctx.Problem("the value " + std::to_string(int(v.AsNumber())) + " is outside the allowed list");
+                ctx.Problem("the value " + std::to_string(int(v.AsNumber())) +
+                            " is outside the allowed list");
             }
         } else {
             ctx.Problem("expected a name, found " + v.KindName());
@@ -280,7 +284,8 @@ class StructBuilder {
 public:
     template <class F>
     StructBuilder& Field(const char* name, F S::*member) {
-        fields_.push_back({name, [member](S& s, const Node& v, BindContext& ctx) { ReadField(v, s.*member, ctx); }});
+        fields_.push_back(
+            {name, [member](S& s, const Node& v, BindContext& ctx) { ReadField(v, s.*member, ctx); }});
         return *this;
     }
     struct Entry {
@@ -453,8 +458,8 @@ struct Registrar {
 };
 }  // namespace detail
 
-#define TW_REGISTER_COMPONENT(Type)                                                         \
-    static void TwDescribe_##Type(::tw::TypeBuilder<Type>& t);                              \
+#define TW_REGISTER_COMPONENT(Type)                                                           \
+    static void TwDescribe_##Type(::tw::TypeBuilder<Type>& t);                                \
     static const ::tw::detail::Registrar<Type> twRegistrar_##Type(#Type, &TwDescribe_##Type); \
     static void TwDescribe_##Type([[maybe_unused]] ::tw::TypeBuilder<Type>& t)
 

@@ -6,7 +6,9 @@
 
 namespace tw {
 
-std::string Resources::FullPath(const std::string& path) const { return contentDir_ + "/" + path; }
+std::string Resources::FullPath(const std::string& path) const {
+    return contentDir_ + "/" + path;
+}
 
 bool Resources::Exists(const std::string& path) const {
     std::error_code ec;
@@ -23,7 +25,9 @@ std::string Resources::ReadText(const std::string& path) const {
     return out.str();
 }
 
-Node Resources::ReadNode(const std::string& path) const { return Node::Parse(ReadText(path), path); }
+Node Resources::ReadNode(const std::string& path) const {
+    return Node::Parse(ReadText(path), path);
+}
 
 size_t Resources::ReleaseUnused() {
     size_t released = 0;
@@ -44,7 +48,8 @@ std::shared_ptr<TextAsset> TextAsset::LoadAsset(Resources& resources, const std:
     return asset;
 }
 
-void ReadDataFile(Resources& res, const std::string& path, const std::function<void(const Node&, BindContext&)>& read) {
+void ReadDataFile(Resources& res, const std::string& path,
+                  const std::function<void(const Node&, BindContext&)>& read) {
     Node node = res.ReadNode(path);
     BindContext ctx(nullptr, res, path);
     read(node, ctx);

@@ -58,7 +58,8 @@ struct HasLoadAsset<T, std::void_t<decltype(T::LoadAsset(std::declval<Resources&
     : std::true_type {};
 
 // Reads a data file into a reflected struct; problems become one ContentError naming the file.
-void ReadDataFile(Resources& res, const std::string& path, const std::function<void(const Node&, BindContext&)>& read);
+void ReadDataFile(Resources& res, const std::string& path,
+                  const std::function<void(const Node&, BindContext&)>& read);
 
 template <class T>
 std::shared_ptr<const T> Resources::LoadUncached(Resources& res, const std::string& path) {

@@ -71,8 +71,9 @@ void AppendAll(Node& object, const char* key, const Node& items, Resources& res,
         list = object.Find(key);
     }
     for (size_t i = 0; i < items.Size(); ++i) {
-        list->Append(std::string(key) == "children" ? ExpandPrefabs(items.At(i), res, file, problems, depth + 1)
-                                                    : items.At(i));
+        list->Append(std::string(key) == "children"
+                         ? ExpandPrefabs(items.At(i), res, file, problems, depth + 1)
+                         : items.At(i));
     }
 }
 
@@ -87,7 +88,8 @@ void ApplyOverride(Node& target, const Node& patch, Resources& res, const std::s
         }
         if (key == "components") {
             if (!value.IsObject()) {
-                problems.push_back({file, where, "components", "an override lists components by type: {\"Type\": {...}}"});
+                problems.push_back(
+                    {file, where, "components", "an override lists components by type: {\"Type\": {...}}"});
                 continue;
             }
             for (size_t k = 0; k < value.Size(); ++k) {
@@ -148,7 +150,8 @@ std::string NextPrefabToken() {
 Node ExpandPrefabs(const Node& description, Resources& resources, const std::string& file,
                    std::vector<ContentProblem>& problems, int depth) {
     if (!description.IsObject()) {
-        problems.push_back({file, "", "", "an object description must be a JSON object, found " + description.KindName()});
+        problems.push_back(
+            {file, "", "", "an object description must be a JSON object, found " + description.KindName()});
         return Node::MakeObject();
     }
     if (depth > kMaxPrefabDepth) {
@@ -202,7 +205,8 @@ Node ExpandPrefabs(const Node& description, Resources& resources, const std::str
                                         "the prefab has no object at this path"});
                     continue;
                 }
-                ApplyOverride(*target, overrides->At(i), resources, file, problems, depth, overrides->KeyAt(i));
+                ApplyOverride(*target, overrides->At(i), resources, file, problems, depth,
+                              overrides->KeyAt(i));
             }
         }
     }

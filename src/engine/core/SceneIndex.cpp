@@ -22,7 +22,8 @@ void SceneIndex::Load(Resources& resources) {
         const Node* index = e.IsObject() ? e.Find("index") : nullptr;
         const Node* sceneFile = e.IsObject() ? e.Find("file") : nullptr;
         if (index == nullptr || !index->IsInteger() || sceneFile == nullptr || !sceneFile->IsString()) {
-            throw ContentError(ContentProblem{file, "", where, "an entry needs an integer \"index\" and a \"file\""});
+            throw ContentError(
+                ContentProblem{file, "", where, "an entry needs an integer \"index\" and a \"file\""});
         }
         SceneEntry entry;
         entry.index = static_cast<int>(index->AsNumber());
@@ -31,7 +32,8 @@ void SceneIndex::Load(Resources& resources) {
             entry.name = name->AsString();
         }
         if (entries_.count(entry.index)) {
-            throw ContentError(ContentProblem{file, "", where, "index " + std::to_string(entry.index) + " appears twice"});
+            throw ContentError(
+                ContentProblem{file, "", where, "index " + std::to_string(entry.index) + " appears twice"});
         }
         entries_[entry.index] = entry;
     }

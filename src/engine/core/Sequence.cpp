@@ -42,18 +42,25 @@ Task::~Task() {
 
 namespace detail {
 
-Sequence* CurrentSequence() { return tCurrent; }
+Sequence* CurrentSequence() {
+    return tCurrent;
+}
 
 void SuspendCurrent(std::coroutine_handle<> h, WaitState wait) {
     if (tCurrent == nullptr) {
-        std::fprintf(stderr, "timewalk: a wait was awaited outside a sequence; start it with StartSequence\n");
+        std::fprintf(stderr,
+                     "timewalk: a wait was awaited outside a sequence; start it with StartSequence\n");
         std::terminate();
     }
     tCurrent->Suspend(h, std::move(wait));
 }
 
-double CurrentGameTime() { return tGameTime; }
-double CurrentRealTime() { return tRealTime; }
+double CurrentGameTime() {
+    return tGameTime;
+}
+double CurrentRealTime() {
+    return tRealTime;
+}
 
 void SetClock(double gameTime, double realTime) {
     tGameTime = gameTime;
@@ -68,12 +75,16 @@ bool Sequence::Ready(double gameTime, double realTime, long frame) const {
     }
     switch (wait_.kind) {
         case WaitState::Kind::None:
-        case WaitState::Kind::Frame: return true;
+        case WaitState::Kind::Frame:
+            return true;
         // Frame times are floats; without the tolerance a wait that ends exactly on a frame
         // boundary would slip to the next frame.
-        case WaitState::Kind::GameTime: return gameTime >= wait_.until - kTimeTolerance;
-        case WaitState::Kind::RealTime: return realTime >= wait_.until - kTimeTolerance;
-        case WaitState::Kind::Condition: return wait_.condition && wait_.condition();
+        case WaitState::Kind::GameTime:
+            return gameTime >= wait_.until - kTimeTolerance;
+        case WaitState::Kind::RealTime:
+            return realTime >= wait_.until - kTimeTolerance;
+        case WaitState::Kind::Condition:
+            return wait_.condition && wait_.condition();
     }
     return false;
 }

@@ -71,8 +71,8 @@ private:
 struct WaitState {
     enum class Kind { None, GameTime, RealTime, Frame, Condition };
     Kind kind = Kind::None;
-    double until = 0.0;                  // game or real time at which it resumes
-    std::function<bool()> condition;     // resume when this returns true
+    double until = 0.0;               // game or real time at which it resumes
+    std::function<bool()> condition;  // resume when this returns true
 };
 
 namespace detail {
@@ -110,7 +110,9 @@ struct WaitRealSeconds {
 // Resumes in the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SuspendCurrent(h, {WaitState::Kind::Frame, 0, {}}); }
+    void await_suspend(std::coroutine_handle<> h) const {
+        detail::SuspendCurrent(h, {WaitState::Kind::Frame, 0, {}});
+    }
     void await_resume() const noexcept {}
 };
 
@@ -142,7 +144,8 @@ class Component;
 // One running sequence, owned by the World. Components refer to theirs by name.
 class Sequence {
 public:
-    Sequence(Component* owner, std::string name, Task task) : owner_(owner), name_(std::move(name)), task_(std::move(task)) {}
+    Sequence(Component* owner, std::string name, Task task)
+        : owner_(owner), name_(std::move(name)), task_(std::move(task)) {}
 
     Component* owner() const { return owner_; }
     const std::string& name() const { return name_; }

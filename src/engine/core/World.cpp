@@ -100,11 +100,13 @@ GameObject* World::FindPrefabInstance(const std::string& token) const {
     return it == prefabInstances_.end() ? nullptr : it->second.Get();
 }
 
-void World::RememberDescription(GameObject* object, std::shared_ptr<const Node> description, std::string file) {
+void World::RememberDescription(GameObject* object, std::shared_ptr<const Node> description,
+                                std::string file) {
     descriptions_[object->id()] = {std::move(description), std::move(file)};
 }
 
-std::vector<GameObject*> World::Instantiate(const Node& objects, const std::string& file, GameObject* parent) {
+std::vector<GameObject*> World::Instantiate(const Node& objects, const std::string& file,
+                                            GameObject* parent) {
     auto doc = std::make_shared<const Node>(objects);
     BuiltObjects built = BuildObjects(*this, doc, file, parent);
     // Awake and OnEnable in file order, stably reordered by each type's execution order.
@@ -140,7 +142,9 @@ GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
     return made.empty() ? nullptr : made.front();
 }
 
-void World::SetTimeScale(float scale) { time_.timeScale = std::max(0.0f, scale); }
+void World::SetTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
+}
 
 void World::RunPendingStarts() {
     for (int pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
@@ -241,8 +245,9 @@ void World::RouteMessage(const PointerEvent& e) {
     for (auto& s : systems_) {
         order.push_back(s.get());
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->PointerPriority() > b->PointerPriority(); });
+    std::stable_sort(order.begin(), order.end(), [](EngineSystem* a, EngineSystem* b) {
+        return a->PointerPriority() > b->PointerPriority();
+    });
     for (EngineSystem* s : order) {
         if (s->OnPointer(e)) {
             return;
@@ -255,8 +260,9 @@ std::optional<Vec2> World::ScreenPointOf(GameObject* object) {
     for (auto& s : systems_) {
         order.push_back(s.get());
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->PointerPriority() > b->PointerPriority(); });
+    std::stable_sort(order.begin(), order.end(), [](EngineSystem* a, EngineSystem* b) {
+        return a->PointerPriority() > b->PointerPriority();
+    });
     for (EngineSystem* s : order) {
         if (auto p = s->ScreenPointOf(object)) {
             return p;
@@ -327,16 +333,17 @@ void World::ResumeSequences() {
 }
 
 void World::SweepSequences() {
-    sequences_.erase(std::remove_if(sequences_.begin(), sequences_.end(),
-                                    [](const std::unique_ptr<Sequence>& s) { return s->Finished() && !s->Running(); }),
-                     sequences_.end());
+    sequences_.erase(
+        std::remove_if(sequences_.begin(), sequences_.end(),
+                       [](const std::unique_ptr<Sequence>& s) { return s->Finished() && !s->Running(); }),
+        sequences_.end());
 }
 
 void World::AddInvoke(Component* owner, const std::string& op, float seconds) {
     const OpInfo* info = owner->type() ? owner->type()->FindOp(op) : nullptr;
     if (info == nullptr || !info->args.empty()) {
-        std::fprintf(stderr, "timewalk: Invoke(\"%s\") needs a bound operation without arguments on %s\n", op.c_str(),
-                     owner->type() ? owner->type()->name.c_str() : "?");
+        std::fprintf(stderr, "timewalk: Invoke(\"%s\") needs a bound operation without arguments on %s\n",
+                     op.c_str(), owner->type() ? owner->type()->name.c_str() : "?");
         assert(false);
         return;
     }
@@ -407,7 +414,9 @@ void World::RemoveNow(GameObject* object) {
     }
 }
 
-void World::RemoveUnstarted(GameObject* object) { RemoveNow(object); }
+void World::RemoveUnstarted(GameObject* object) {
+    RemoveNow(object);
+}
 
 void World::UnloadScene() {
     std::vector<GameObject*> roots = roots_;
@@ -424,7 +433,8 @@ void World::UnloadScene() {
 void World::LoadScene(int buildIndex) {
     requestedScene_ = buildIndex;
     if (sceneIndex_.Find(buildIndex) == nullptr) {
-        failure_ = "scenes/index.json: scene " + std::to_string(buildIndex) + " was asked for but is not in the scene index";
+        failure_ = "scenes/index.json: scene " + std::to_string(buildIndex) +
+                   " was asked for but is not in the scene index";
         return;
     }
     pendingScene_ = buildIndex;
@@ -433,15 +443,17 @@ void World::LoadScene(int buildIndex) {
 void World::LoadSceneNow(int buildIndex) {
     const SceneEntry* entry = sceneIndex_.Find(buildIndex);
     if (entry == nullptr) {
-        throw ContentError(ContentProblem{"scenes/index.json", "", "", "scene " + std::to_string(buildIndex) +
-                                                                           " is not in the scene index"});
+        throw ContentError(
+            ContentProblem{"scenes/index.json", "", "",
+                           "scene " + std::to_string(buildIndex) + " is not in the scene index"});
     }
     UnloadScene();
     const std::string file = "scenes/" + entry->file;
     Node doc = resources_.ReadNode(file);
     const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
     if (objects == nullptr) {
-        throw ContentError(ContentProblem{file, "", "objects", "a scene file holds its objects under \"objects\""});
+        throw ContentError(
+            ContentProblem{file, "", "objects", "a scene file holds its objects under \"objects\""});
     }
     // The new scene's components ask for its index while they are created.
     activeScene_ = buildIndex;

@@ -77,7 +77,8 @@ public:
 
     // Builds objects from scene-file descriptions under `parent` (root when null) and runs their
     // lifecycle; throws ContentError (nothing created) when the description has problems.
-    std::vector<GameObject*> Instantiate(const Node& objects, const std::string& file, GameObject* parent = nullptr);
+    std::vector<GameObject*> Instantiate(const Node& objects, const std::string& file,
+                                         GameObject* parent = nullptr);
     // A copy of `original` (built again from its description) under `parent`.
     GameObject* Instantiate(GameObject* original, GameObject* parent);
 
@@ -128,7 +129,9 @@ public:
     void QueueStart(Component* c) { pendingStart_.push_back(c->id()); }
     void QueueDestroy(GameObject* object) { pendingDestroy_.push_back(object->id()); }
     // Prefab instances by their expansion token, for references written inside a prefab.
-    void RegisterPrefabInstance(const std::string& token, GameObject* root) { prefabInstances_[token] = ObjectHandle(root); }
+    void RegisterPrefabInstance(const std::string& token, GameObject* root) {
+        prefabInstances_[token] = ObjectHandle(root);
+    }
     GameObject* FindPrefabInstance(const std::string& token) const;
     // Counts switches of objects and components; a walk that sees it unchanged needs no re-checks.
     void NoteActivationChange() { ++activationEpoch_; }

@@ -58,11 +58,12 @@ TEST_F(LifecycleTest, SceneLoad_AwakeAndEnableInFileOrder_LateTypeLast_StartBefo
         {"name": "B", "active": false, "components": [{"type": "LogProbe", "label": "b"}]},
         {"name": "C", "components": [{"type": "LogProbe", "label": "c"}]}
     ])");
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a:Awake", "a:OnEnable", "c:Awake", "c:OnEnable", "late:Awake",
-                                                "late:OnEnable"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a:Awake", "a:OnEnable", "c:Awake", "c:OnEnable",
+                                                "late:Awake", "late:OnEnable"}));
     tw.world.Step(0.01f);  // shorter than a physics step: no FixedUpdate
     auto log = Take();
-    std::vector<std::string> expected{"a:Start", "c:Start", "late:Start", "late:Update", "a:Update", "c:Update",
+    std::vector<std::string> expected{"a:Start",         "c:Start",      "late:Start",
+                                      "late:Update",     "a:Update",     "c:Update",
                                       "late:LateUpdate", "a:LateUpdate", "c:LateUpdate"};
     EXPECT_EQ(log, expected);
 }
@@ -90,7 +91,8 @@ TEST_F(LifecycleTest, DisabledComponent_StopsPerFrameCallsOnly) {
 }
 
 TEST_F(LifecycleTest, Destroy_HidesAtOnce_RemovesAtEndOfFrame) {
-    auto roots = tw.Build(R"([{"name": "A", "tag": "T", "components": [{"type": "LogProbe", "label": "a"}]}])");
+    auto roots =
+        tw.Build(R"([{"name": "A", "tag": "T", "components": [{"type": "LogProbe", "label": "a"}]}])");
     tw.Frames(1);
     Take();
     ObjectHandle handle(roots[0]);

@@ -63,7 +63,8 @@ TEST(SceneFile, ReferencesInsideAPrefab_FollowTheInstance_RenamedAndNested) {
                  {"prefab": "core_test/Pair", "name": "Two"}])");
     EXPECT_EQ(tw.world.FindByPath("Holder/One/Left")->GetComponent<SceneProbe>()->partner,
               tw.world.FindByPath("Holder/One/Right"));
-    EXPECT_EQ(tw.world.FindByPath("Two/Left")->GetComponent<SceneProbe>()->partner, tw.world.FindByPath("Two/Right"));
+    EXPECT_EQ(tw.world.FindByPath("Two/Left")->GetComponent<SceneProbe>()->partner,
+              tw.world.FindByPath("Two/Right"));
 }
 
 struct BadScene {
@@ -97,16 +98,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadScene{R"([{"name": "A", "components": [{"type": "NoSuchType"}]}])", "A", "components[0].type",
                  "unknown component type"},
-        BadScene{R"([{"name": "A", "components": [{"type": "SceneProbe", "colour": 1}]}])", "A", "SceneProbe.colour",
-                 "unknown field"},
+        BadScene{R"([{"name": "A", "components": [{"type": "SceneProbe", "colour": 1}]}])", "A",
+                 "SceneProbe.colour", "unknown field"},
         BadScene{R"([{"name": "A", "components": [{"type": "SceneProbe", "count": "three"}]}])", "A",
                  "SceneProbe.count", "expected an integer"},
         BadScene{R"([{"name": "A", "components": [{"type": "SceneProbe", "partner": "@Nowhere"}]}])", "A",
                  "SceneProbe.partner", "does not resolve"},
-        BadScene{R"([{"name": "A", "components": [{"type": "SceneProbe", "onGo": [{"target": "@A", "op": "Ping", "args": ["x"]}]}]}])",
-                 "A", "SceneProbe.onGo[0]", "must be an integer"},
-        BadScene{R"([{"name": "A", "components": [{"type": "SceneProbe", "onGo": [{"target": "@A", "op": "Fly"}]}]}])",
-                 "A", "SceneProbe.onGo[0]", "no operation \"Fly\""}));
+        BadScene{
+            R"([{"name": "A", "components": [{"type": "SceneProbe", "onGo": [{"target": "@A", "op": "Ping", "args": ["x"]}]}]}])",
+            "A", "SceneProbe.onGo[0]", "must be an integer"},
+        BadScene{
+            R"([{"name": "A", "components": [{"type": "SceneProbe", "onGo": [{"target": "@A", "op": "Fly"}]}]}])",
+            "A", "SceneProbe.onGo[0]", "no operation \"Fly\""}));
 
 TEST(SceneFile, SyntaxError_NamesTheFileAndPlace) {
     try {

@@ -38,7 +38,9 @@ public:
     void Ping() { ++invoked; }
 };
 
-TW_REGISTER_COMPONENT(SequenceProbe) { t.Op("Ping", &SequenceProbe::Ping); }
+TW_REGISTER_COMPONENT(SequenceProbe) {
+    t.Op("Ping", &SequenceProbe::Ping);
+}
 
 namespace {
 
@@ -66,7 +68,8 @@ TEST_P(SequenceUnderTimeScale, GameWaitsFollowTheScale_RealWaitsDoNot) {
     tw.world.SetTimeScale(c.timeScale);
     probe->StartSequence("game", probe->GameWait(1.0f));
     probe->StartSequence("real", probe->RealWait(1.0f));
-    ASSERT_EQ(probe->log, std::vector<std::string>{"start"}) << "a sequence runs at once up to its first wait";
+    ASSERT_EQ(probe->log, std::vector<std::string>{"start"})
+        << "a sequence runs at once up to its first wait";
     tw.Seconds(6.0f, 0.01f);
     // Sequences that become ready in the same frame resume in the order they were started.
     std::vector<std::string> expected{"start"};
