@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestInventory.h"
+
 #include "actions/ActionScene.h"
 #include "actions/Initiator_ItemUse.h"
 #include "core/SystemSettingsManager.h"
@@ -25,21 +27,7 @@ protected:
         SystemSettingsManager::OnJPN.Clear();
         game->inventory.clear();
         catalogue = w.world.resources().Load<ItemList>(kItemCataloguePath);
-        GameObject* row = Tagged("Inventory", "Inventory");
-        inventory = row->AddComponent<Inventory>();
-        inventory->itemList = catalogue;
-        for (int i = 0; i < Inventory::numSlots; ++i) {
-            GameObject* picture = w.world.CreateObject("Item" + std::to_string(i), row);
-            auto* image = picture->AddComponent<Image>();
-            image->SetEnabled(false);
-            auto* label = w.world.CreateObject("Name", picture)->AddComponent<Text>();
-            auto* effect = picture->AddComponent<ItemEffect>();
-            effect->iImage = image;
-            effect->iName = label;
-            effect->sparkle = w.world.CreateObject("Sparkle", picture)->AddComponent<Image>();
-            inventory->itemImages[static_cast<size_t>(i)] = image;
-            inventory->itemNames[static_cast<size_t>(i)] = label;
-        }
+        inventory = test::BuildTestInventory(w.world, Tagged("Inventory", "Inventory"), catalogue);
         pickupObject = Child("Gel");
         sprite = pickupObject->AddComponent<SpriteRenderer>();
         pickup = pickupObject->AddComponent<Initiator_ItemPickup>();

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TestInventory.h"
+
 #include <memory>
 #include <string>
 
@@ -104,22 +106,7 @@ protected:
 private:
     void BuildInventory() {
         catalogue = w.world.resources().Load<ItemList>(kItemCataloguePath);
-        GameObject* row = Tagged("Inventory", "Inventory");
-        inventory = row->AddComponent<Inventory>();
-        inventory->itemList = catalogue;
-        for (int i = 0; i < Inventory::numSlots; ++i) {
-            GameObject* picture = w.world.CreateObject("Item" + std::to_string(i), row);
-            auto* image = picture->AddComponent<Image>();
-            // An empty slot shows no picture; an enabled one counts as still vacating.
-            image->SetEnabled(false);
-            auto* label = w.world.CreateObject("Name", picture)->AddComponent<Text>();
-            auto* effect = picture->AddComponent<ItemEffect>();
-            effect->iImage = image;
-            effect->iName = label;
-            effect->sparkle = image;
-            inventory->itemImages[static_cast<size_t>(i)] = image;
-            inventory->itemNames[static_cast<size_t>(i)] = label;
-        }
+        inventory = BuildTestInventory(w.world, Tagged("Inventory", "Inventory"), catalogue);
     }
 };
 
