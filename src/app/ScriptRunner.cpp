@@ -217,8 +217,11 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         } else if (w[1] == "no-dialogue" && conditionWords == 2) {
             met = probe.dialogueActive && !probe.dialogueActive();
             what = "no open dialogue";
+        } else if (w[1] == "dialogue" && conditionWords == 2) {
+            met = probe.dialogueActive && probe.dialogueActive();
+            what = "an open dialogue";
         } else {
-            return Fail(line, "wait-until takes scene N, checkpoint NAME or no-dialogue");
+            return Fail(line, "wait-until takes scene N, checkpoint NAME, dialogue or no-dialogue");
         }
         if (met) {
             return Step::Next;

@@ -1,10 +1,11 @@
 // Automation scripts: drive the real game through its real input path, one command a line.
 //   wait SECONDS
-//   wait-until scene N | checkpoint NAME | no-dialogue [timeout S]
+//   wait-until scene N | checkpoint NAME | dialogue | no-dialogue [timeout S]
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
 //   dump-state FILE | screenshot FILE
 // Blank lines and lines starting with # are skipped. Times are real seconds (the headless clock).
+// With --autoplay the autoplayer plays while the script waits and looks.
 #pragma once
 
 #include <functional>
