@@ -208,7 +208,7 @@ void World::Step(float realSeconds) {
     }
     for (const PointerEvent& e : input_.BeginFrame()) {
         input_.Apply(e);
-        RouteMessage(e);
+        RoutePointer(e);
     }
     RunPendingStarts();
 
@@ -240,15 +240,19 @@ void World::Step(float realSeconds) {
     EndOfFrame();
 }
 
-void World::RouteMessage(const PointerEvent& e) {
+std::vector<EngineSystem*> World::SystemsByPointerPriority() const {
     std::vector<EngineSystem*> order;
-    for (auto& s : systems_) {
+    for (const auto& s : systems_) {
         order.push_back(s.get());
     }
     std::stable_sort(order.begin(), order.end(), [](EngineSystem* a, EngineSystem* b) {
         return a->PointerPriority() > b->PointerPriority();
     });
-    for (EngineSystem* s : order) {
+    return order;
+}
+
+void World::RoutePointer(const PointerEvent& e) {
+    for (EngineSystem* s : SystemsByPointerPriority()) {
         if (s->OnPointer(e)) {
             return;
         }
@@ -256,14 +260,7 @@ void World::RouteMessage(const PointerEvent& e) {
 }
 
 std::optional<Vec2> World::ScreenPointOf(GameObject* object) {
-    std::vector<EngineSystem*> order;
-    for (auto& s : systems_) {
-        order.push_back(s.get());
-    }
-    std::stable_sort(order.begin(), order.end(), [](EngineSystem* a, EngineSystem* b) {
-        return a->PointerPriority() > b->PointerPriority();
-    });
-    for (EngineSystem* s : order) {
+    for (EngineSystem* s : SystemsByPointerPriority()) {
         if (auto p = s->ScreenPointOf(object)) {
             return p;
         }

@@ -148,7 +148,9 @@ private:
     void EndOfFrame();
     void RemoveNow(GameObject* object);
     void UnloadScene();
-    void RouteMessage(const PointerEvent& e);
+    // Systems in the order a pointer event or a screen-point question reaches them.
+    std::vector<EngineSystem*> SystemsByPointerPriority() const;
+    void RoutePointer(const PointerEvent& e);
 
     Resources resources_;
     SceneIndex sceneIndex_;
