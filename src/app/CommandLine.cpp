@@ -21,7 +21,7 @@ const char* UsageText() {
            "  --script FILE       run an automation script; exit 0 when it ends, non-zero on a failed line\n"
            "  --autoplay          play the story by following the game's own hints, to the end scene\n"
            "  --until-scene N     with --autoplay: stop when scene N is reached\n"
-           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every checkpoint\n"
+           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every save\n"
            "  --seed N            the random generator's seed\n"
            "  --language en|ja    the device language\n"
            "  --offline           no internet\n"

@@ -14,7 +14,7 @@ struct CommandLine {
     std::string script;
     bool autoplay = false;
     std::optional<int> untilScene;
-    // With --autoplay: a copy of the save file goes here after every new checkpoint (resume tests).
+    // With --autoplay: a copy of the save file goes here after every save (resume tests).
     std::string snapshotDir;
     uint64_t seed = 1;
     std::string language;  // "", "en" or "ja"
