@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -24,6 +25,13 @@ struct CommandLine {
     bool fullscreen = false;
     // Headless runs draw only for screenshots unless this asks for every frame (benchmarks).
     bool renderEveryFrame = false;
+    // The checkpoint jump: open chapter `jumpScene` with these checkpoints recorded and these items
+    // (English names, in slot order) in the inventory, through the loading scene.
+    std::optional<int> jumpScene;
+    std::vector<std::string> jumpCheckpoints;
+    std::vector<std::string> jumpItems;
+    // The developer overlay and reloading content files changed on disk.
+    bool dev = false;
     int width = 1280;
     int height = 720;
     bool help = false;
