@@ -28,6 +28,7 @@ const char* UsageText() {
            "  --ads ready|none|skip|fail   how the rewarded-video service behaves\n"
            "  --check-content     validate the content and exit\n"
            "  --render-every-frame  with --headless: draw every frame offscreen (benchmarks)\n"
+           "  --stats             print frame times (median, 99th, worst) and where they went at exit\n"
            "  --fullscreen        fill the screen\n"
            "  --size WxH          the window size\n"
            "  --help, --version\n";
@@ -108,6 +109,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.checkContent = true;
         } else if (arg == "--render-every-frame") {
             cl.renderEveryFrame = true;
+        } else if (arg == "--stats") {
+            cl.stats = true;
         } else if (arg == "--fullscreen") {
             cl.fullscreen = true;
         } else if (arg == "--size") {

@@ -24,6 +24,8 @@ struct CommandLine {
     bool fullscreen = false;
     // Headless runs draw only for screenshots unless this asks for every frame (benchmarks).
     bool renderEveryFrame = false;
+    // Print frame-time percentiles and the per-part breakdown at exit.
+    bool stats = false;
     int width = 1280;
     int height = 720;
     bool help = false;
