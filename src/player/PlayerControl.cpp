@@ -110,7 +110,7 @@ TW_REGISTER_COMPONENT(PlayerControl) {
     t.Field("playerClamp", &PlayerControl::playerClamp);
     t.Field("minPos", &PlayerControl::minPos);
     t.Field("maxPos", &PlayerControl::maxPos);
-    t.Field("pPortals", &PlayerControl::pPortals);
+    t.Field("pPortals", &PlayerControl::pPortals).Required();
     t.Op("WalkLeft", &PlayerControl::WalkLeft);
     t.Op("WalkRight", &PlayerControl::WalkRight);
     t.Op("Idle", &PlayerControl::Idle);
