@@ -183,7 +183,7 @@ WAVE_B = pose(arm_r=106, fore_r=84, arm_l=3, fore_l=6, head=1)
 SIGNAL_A = pose(arm_r=122, fore_r=30, arm_l=4, fore_l=10, head=6, torso=2)
 SIGNAL_B = pose(arm_r=112, fore_r=62, arm_l=4, fore_l=10, head=4, torso=1)
 HOLD_RIFLE = pose(arm_r=30, fore_r=70, arm_l=40, fore_l=76, head=-2)
-LOWER_RIFLE = pose(arm_r=8, fore_r=34, arm_l=14, fore_l=36, head=-6)
+LOWER_RIFLE = pose(arm_r=4, fore_r=2, arm_l=4, fore_l=10, head=-6)
 READ_MAP = pose(arm_r=40, fore_r=66, arm_l=36, fore_l=70, head=-10, torso=2)
 RADIO = pose(arm_r=94, fore_r=118, arm_l=8, fore_l=20, head=-5)
 

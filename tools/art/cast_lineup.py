@@ -82,8 +82,12 @@ def build():
             with open(os.path.join(ROOT, ctl), "w") as f:
                 f.write(dumps(single))
             x = x0 - PAGE_W / 2 + step * (i + 0.5)
-            objs.append({"prefab": "characters/" + pf, "name": "%s%s" % (pf, state), "position": [round(x, 3), GROUND, 0],
-                         "components": {"Animator": {"controller": ctl}}})
+            o = {"prefab": "characters/" + pf, "name": "%s%s" % (pf, state), "position": [round(x, 3), GROUND, 0],
+                 "components": {"Animator": {"controller": ctl}}}
+            if state in ("HoldRifle", "LowerRifle"):
+                # the rifle comes off the back into the hands, as a scene does before these poses
+                o["overrides"] = {"Torso/Rifle": {"active": False}, "Torso/ArmR/Fore/RifleHeld": {"active": True}}
+            objs.append(o)
         page_x.append(x0)
         x0 += PAGE_W + 2
     # the camera holds each page for two seconds
