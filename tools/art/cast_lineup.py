@@ -22,7 +22,7 @@ PAGES = [
 POSE_PAGES = [
     ("Kyle", ["Walk", "Run", "Kneel", "Crouch", "Sit", "Carry"]),
     ("KyleUniform", ["Point", "Salute", "Wave", "Fall", "Lie", "Talk"]),
-    ("Jikyle", ["HoldRifle", "LowerRifle", "Kneel", "CarryWalk", "Lie", "Sit"]),
+    ("Jikyle", ["HoldRifle", "LowerRifle", "Limp", "Treat", "CarryWalk", "Sit"]),
     ("MaxAdult", ["Idle", "Walk", "Sit", "Lie", "Bark", "Shake"]),
 ]
 EXTRA_POSES = [("EnemySoldier", "Signal"), ("MapSoldier", "ReadMap"), ("Delanna", "Radio"), ("Lex", "HoldRifle"),
