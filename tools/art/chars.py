@@ -370,8 +370,13 @@ def draw_torso(p, b, c):
         return
     if kind in ("gown", "dress"):
         hem = b["knee"] + (8 if kind == "gown" else 18)
-        p.path(tpath(b, skirt_outline(b, 0.55, hem, 0.2 if kind == "dress" else 0.1)), top, **ol)
-        p.path(tpath(b, torso_outline(b, 0.3)), top, **ol)
+        if kind == "gown":
+            # one smock from the shoulders: the skirt is drawn over the bodice and round the belly
+            p.path(tpath(b, torso_outline(b, 0.3)), top, **ol)
+            p.path(tpath(b, skirt_outline(b, 0.72, hem, 0.1)), top, **ol)
+        else:
+            p.path(tpath(b, skirt_outline(b, 0.55, hem, 0.2)), top, **ol)
+            p.path(tpath(b, torso_outline(b, 0.3)), top, **ol)
         if kind == "gown":
             for u, v in ((-0.5, 0.9), (0.3, 0.8), (-0.2, 0.6), (0.6, 0.5), (-0.6, 0.3), (0.2, 0.2), (-0.3, -0.1), (0.5, -0.3),
                          (-0.7, -0.5), (0.1, -0.6), (0.7, -0.7)):
