@@ -16,7 +16,10 @@ namespace {
 class AnimatorContentCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / "tw-animated-parts";
+        // One folder per test: ctest runs the cases of this file side by side.
+        dir_ = std::filesystem::temp_directory_path() /
+               ("tw-animated-parts-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir_);
         Write("scenes/index.json",
               R"({"scenes": [{"index": 0, "name": "Fixture", "file": "fixture.json"}]})");
