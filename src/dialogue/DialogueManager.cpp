@@ -39,6 +39,14 @@ void DialogueManager::JPN() {
 }
 
 void DialogueManager::DisplayDialogue(int dialogueID) {
+    Open(dialogueID, true);
+}
+
+void DialogueManager::PreviewDialogue(int dialogueID) {
+    Open(dialogueID, false);
+}
+
+void DialogueManager::Open(int dialogueID, bool recordCheckpoint) {
     if (dialogueID < 0 || static_cast<size_t>(dialogueID) >= dList->dialogueUnits.size()) {
         throw ContentError(ContentProblem{"", gameObject()->Path(), "DialogueList.dialogueUnits",
                                           "dialogue " + std::to_string(dialogueID) +
@@ -49,6 +57,7 @@ void DialogueManager::DisplayDialogue(int dialogueID) {
     StopClosing();
     canvasS->DialogueOpen();
     dialogueListID = dialogueID;
+    recordCheckpoint_ = recordCheckpoint;
     japanese = GameManager::instance->IsJapanese();
     english = !japanese;
 
@@ -109,7 +118,7 @@ void DialogueManager::ContinueDialogue() {
 
 void DialogueManager::StartSaveCheckPoint() {
     CheckPoints checkpoint = dList->dialogueUnits[static_cast<size_t>(dialogueListID)].checkpointToSave;
-    if (checkpoint != CheckPoints::SelectCheckpoint) {
+    if (recordCheckpoint_ && checkpoint != CheckPoints::SelectCheckpoint) {
         StartSequence("SaveCheckPoint", SaveCheckPoint(checkpoint));
     }
 }
@@ -129,6 +138,7 @@ Task DialogueManager::SaveCheckPoint(CheckPoints checkpoint) {
 TW_REGISTER_COMPONENT(DialogueManager) {
     t.Base<DialogueManager_Base>();
     t.Op("DisplayDialogue", &DialogueManager::DisplayDialogue);
+    t.Op("PreviewDialogue", &DialogueManager::PreviewDialogue);
     t.Op("ContinueDialogue", &DialogueManager::ContinueDialogue);
     t.Op("ENG", &DialogueManager::ENG);
     t.Op("JPN", &DialogueManager::JPN);

@@ -21,6 +21,9 @@ public:
 
     // Opens the panel on dialogue `dialogueID`; replaces a dialogue still on screen or closing.
     void DisplayDialogue(int dialogueID);
+    // The same for the developers' dialogue tester: shows it as players see it but records no
+    // checkpoint when it closes, so testing a dialogue never moves the story on.
+    void PreviewDialogue(int dialogueID);
     // The tap on the panel: shows the next line; the tap that shows the last line starts closing.
     void ContinueDialogue();
     // Language for the next dialogue; the one on screen is not redrawn.
@@ -32,9 +35,11 @@ public:
     void OnDisable() override;
 
 private:
+    void Open(int dialogueID, bool recordCheckpoint);
     void StartSaveCheckPoint();
     Task SaveCheckPoint(CheckPoints checkpoint);
 
+    bool recordCheckpoint_ = true;
     int engListener_ = 0;
     int jpnListener_ = 0;
 };
