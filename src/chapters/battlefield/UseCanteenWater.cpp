@@ -11,7 +11,8 @@ void UseCanteenWater::Awake() {
 
 void UseCanteenWater::ExtinguishTankFire() {
     const GameManager& gm = *GameManager::instance;
-    if (alreadyClicked || !gm.HasCheckPoint(CheckPoints::BFDSecondTankDestroyed) || gm.selectedItemName != kWater) {
+    if (alreadyClicked || !gm.HasCheckPoint(CheckPoints::BFDSecondTankDestroyed) ||
+        gm.selectedItemName != kWater) {
         return;
     }
     smartS->MasterUseItem(0);
