@@ -90,7 +90,7 @@ TW_REGISTER_COMPONENT(BattlefieldOpeningMove) {
     t.Op("OpeningMove", &BattlefieldOpeningMove::OpeningMove);
     t.Op("StartMoving", &BattlefieldOpeningMove::StartMoving);
     t.Op("MineExplosion", &BattlefieldOpeningMove::MineExplosion);
-    t.Op("MineHasExploded", &BattlefieldOpeningMove::MineHasExploded);
+    t.Restore("MineHasExploded", &BattlefieldOpeningMove::MineHasExploded);
 }
 
 }  // namespace tw

@@ -111,8 +111,8 @@ TW_REGISTER_COMPONENT(Brigade1Control) {
     t.Base<TankGroupControl>();
     t.Field("soldierOnTank2", &Brigade1Control::soldierOnTank2);
     t.Op("MineHasExploded", &Brigade1Control::MineHasExploded);
-    t.Op("MineHasExplodedHelper", &Brigade1Control::MineHasExplodedHelper);
-    t.Op("FirstTankDestroyHelper", &Brigade1Control::FirstTankDestroyHelper);
+    t.Restore("MineHasExplodedHelper", &Brigade1Control::MineHasExplodedHelper);
+    t.Restore("FirstTankDestroyHelper", &Brigade1Control::FirstTankDestroyHelper);
 }
 
 }  // namespace tw

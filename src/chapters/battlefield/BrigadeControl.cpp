@@ -107,9 +107,9 @@ void BrigadeControl::TankFireExtinguishedHelper() {
 TW_REGISTER_COMPONENT(BrigadeControl) {
     t.Base<TankGroupControl>();
     t.Op("MineHasExploded", &BrigadeControl::MineHasExploded);
-    t.Op("MineHasExplodedHelper", &BrigadeControl::MineHasExplodedHelper);
-    t.Op("SecondTankDestroyHelper", &BrigadeControl::SecondTankDestroyHelper);
-    t.Op("TankFireExtinguishedHelper", &BrigadeControl::TankFireExtinguishedHelper);
+    t.Restore("MineHasExplodedHelper", &BrigadeControl::MineHasExplodedHelper);
+    t.Restore("SecondTankDestroyHelper", &BrigadeControl::SecondTankDestroyHelper);
+    t.Restore("TankFireExtinguishedHelper", &BrigadeControl::TankFireExtinguishedHelper);
 }
 
 }  // namespace tw

@@ -52,9 +52,10 @@ void EnemySoldierControl::EnemySoldierIsGone() {
 }
 
 TW_REGISTER_COMPONENT(EnemySoldierControl) {
+    t.Records({CheckPoints::BFDEnemyGone});
     t.Op("StartEnemySoldier", &EnemySoldierControl::StartEnemySoldier);
     t.Op("MineHasExploded", &EnemySoldierControl::MineHasExploded);
-    t.Op("EnemySoldierIsGone", &EnemySoldierControl::EnemySoldierIsGone);
+    t.Restore("EnemySoldierIsGone", &EnemySoldierControl::EnemySoldierIsGone);
 }
 
 }  // namespace tw

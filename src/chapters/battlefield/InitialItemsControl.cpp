@@ -124,13 +124,14 @@ void InitialItemsControl::DitchCreatedHelper() {
 }
 
 TW_REGISTER_COMPONENT(InitialItemsControl) {
+    t.Records({CheckPoints::BFDDitchCreated});
     t.Field("pickupShovel", &InitialItemsControl::pickupShovel);
     t.Field("pickupCigar", &InitialItemsControl::pickupCigar);
     t.Op("MineHasExploded", &InitialItemsControl::MineHasExploded);
     t.Op("CreateDitch", &InitialItemsControl::CreateDitch);
-    t.Op("ShovelUsedHelper", &InitialItemsControl::ShovelUsedHelper);
-    t.Op("SandbagsUsedHelper", &InitialItemsControl::SandbagsUsedHelper);
-    t.Op("DitchCreatedHelper", &InitialItemsControl::DitchCreatedHelper);
+    t.Restore("ShovelUsedHelper", &InitialItemsControl::ShovelUsedHelper);
+    t.Restore("SandbagsUsedHelper", &InitialItemsControl::SandbagsUsedHelper);
+    t.Restore("DitchCreatedHelper", &InitialItemsControl::DitchCreatedHelper);
 }
 
 }  // namespace tw

@@ -35,6 +35,7 @@ void KillerBulletInstantiator::OnTriggerEnter2D(GameObject* other) {
 }
 
 TW_REGISTER_COMPONENT(KillerBulletInstantiator) {
+    t.Records({CheckPoints::BFDJikyleHit, CheckPoints::BFD02GournaomiHit});
     t.Field("target", &KillerBulletInstantiator::target);
     t.Field("speed", &KillerBulletInstantiator::speed);
     t.Op("InitiateBullet", &KillerBulletInstantiator::InitiateBullet);

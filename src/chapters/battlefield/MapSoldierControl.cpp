@@ -139,17 +139,18 @@ void MapSoldierControl::CarriedBackHelper() {
 }
 
 TW_REGISTER_COMPONENT(MapSoldierControl) {
+    t.Records({CheckPoints::BFDMineExploded, CheckPoints::BFDJikyle2Activated});
     t.Field("carriedPos", &MapSoldierControl::carriedPos);
     t.Op("TimeToMove", &MapSoldierControl::TimeToMove);
     t.Op("FirstDialogueSegment", &MapSoldierControl::FirstDialogueSegment);
     t.Op("SendJikyleToRescue", &MapSoldierControl::SendJikyleToRescue);
     t.Op("AttachToJikyle", &MapSoldierControl::AttachToJikyle);
     t.Op("DetatchFromJikyle", &MapSoldierControl::DetatchFromJikyle);
-    t.Op("MineHasExploded", &MapSoldierControl::MineHasExploded);
-    t.Op("FirstDialogueDone", &MapSoldierControl::FirstDialogueDone);
-    t.Op("OneofItemsPickedup", &MapSoldierControl::OneofItemsPickedup);
-    t.Op("JikyleIsSent", &MapSoldierControl::JikyleIsSent);
-    t.Op("CarriedBackHelper", &MapSoldierControl::CarriedBackHelper);
+    t.Restore("MineHasExploded", &MapSoldierControl::MineHasExploded);
+    t.Restore("FirstDialogueDone", &MapSoldierControl::FirstDialogueDone);
+    t.Restore("OneofItemsPickedup", &MapSoldierControl::OneofItemsPickedup);
+    t.Restore("JikyleIsSent", &MapSoldierControl::JikyleIsSent);
+    t.Restore("CarriedBackHelper", &MapSoldierControl::CarriedBackHelper);
 }
 
 }  // namespace tw

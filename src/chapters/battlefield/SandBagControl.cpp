@@ -52,7 +52,7 @@ TW_REGISTER_COMPONENT(SandBagControl) {
     t.Field("sandbags", &SandBagControl::sandbags);
     t.Op("PickupSandbags", &SandBagControl::PickupSandbags);
     t.Op("MineHasExploded", &SandBagControl::MineHasExploded);
-    t.Op("SandBagsAreLoose", &SandBagControl::SandBagsAreLoose);
+    t.Restore("SandBagsAreLoose", &SandBagControl::SandBagsAreLoose);
 }
 
 }  // namespace tw

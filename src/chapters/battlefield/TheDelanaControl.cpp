@@ -28,7 +28,7 @@ void TheDelanaControl::MineHasExplodedHelper() {
 TW_REGISTER_COMPONENT(TheDelanaControl) {
     t.Op("TimeToMove", &TheDelanaControl::TimeToMove);
     t.Op("MineHasExploded", &TheDelanaControl::MineHasExploded);
-    t.Op("MineHasExplodedHelper", &TheDelanaControl::MineHasExplodedHelper);
+    t.Restore("MineHasExplodedHelper", &TheDelanaControl::MineHasExplodedHelper);
 }
 
 }  // namespace tw

@@ -28,8 +28,8 @@ void TheGournamiControl::Jikyle01Done() {
 TW_REGISTER_COMPONENT(TheGournamiControl) {
     t.Op("MineExploded", &TheGournamiControl::MineExploded);
     t.Op("TankOverheated", &TheGournamiControl::TankOverheated);
-    t.Op("MineHasExplodedHelper", &TheGournamiControl::MineHasExplodedHelper);
-    t.Op("Jikyle01Done", &TheGournamiControl::Jikyle01Done);
+    t.Restore("MineHasExplodedHelper", &TheGournamiControl::MineHasExplodedHelper);
+    t.Restore("Jikyle01Done", &TheGournamiControl::Jikyle01Done);
 }
 
 }  // namespace tw

@@ -231,6 +231,7 @@ void TheJikyleControl::Jikyle2IsDoneHelper() {
 }
 
 TW_REGISTER_COMPONENT(TheJikyleControl) {
+    t.Records({CheckPoints::BFDJikyle01Clicked, CheckPoints::BFDJikyle01Done, CheckPoints::BFDSecondTankDestroyed, CheckPoints::BFDJikyle2Done});
     t.Field("jikyle", &TheJikyleControl::jikyle);
     t.Field("lex", &TheJikyleControl::lex);
     t.Field("jikyle2", &TheJikyleControl::jikyle2);
@@ -244,16 +245,16 @@ TW_REGISTER_COMPONENT(TheJikyleControl) {
     t.Op("MineHasExploded", &TheJikyleControl::MineHasExploded);
     t.Op("GoSaveMapSoldier", &TheJikyleControl::GoSaveMapSoldier);
     t.Op("GoSave", &TheJikyleControl::GoSave);
-    t.Op("JikyleHasBeenCalledByMapSol", &TheJikyleControl::JikyleHasBeenCalledByMapSol);
+    t.Restore("JikyleHasBeenCalledByMapSol", &TheJikyleControl::JikyleHasBeenCalledByMapSol);
     t.Op("GoHelpMapSoldier", &TheJikyleControl::GoHelpMapSoldier);
     t.Op("SecondMortarPart", &TheJikyleControl::SecondMortarPart);
     t.Op("Jikyle2GetsHitPart", &TheJikyleControl::Jikyle2GetsHitPart);
-    t.Op("MineExploded", &TheJikyleControl::MineExploded);
-    t.Op("Jikyle01IsClicked", &TheJikyleControl::Jikyle01IsClicked);
-    t.Op("JikyleDoneHelper", &TheJikyleControl::JikyleDoneHelper);
-    t.Op("SecondTankDestroyHelper", &TheJikyleControl::SecondTankDestroyHelper);
-    t.Op("Jikyle2IsHitHelper", &TheJikyleControl::Jikyle2IsHitHelper);
-    t.Op("Jikyle2IsDoneHelper", &TheJikyleControl::Jikyle2IsDoneHelper);
+    t.Restore("MineExploded", &TheJikyleControl::MineExploded);
+    t.Restore("Jikyle01IsClicked", &TheJikyleControl::Jikyle01IsClicked);
+    t.Restore("JikyleDoneHelper", &TheJikyleControl::JikyleDoneHelper);
+    t.Restore("SecondTankDestroyHelper", &TheJikyleControl::SecondTankDestroyHelper);
+    t.Restore("Jikyle2IsHitHelper", &TheJikyleControl::Jikyle2IsHitHelper);
+    t.Restore("Jikyle2IsDoneHelper", &TheJikyleControl::Jikyle2IsDoneHelper);
 }
 
 }  // namespace tw

@@ -8,7 +8,7 @@ void TheWholeBrigadeControl::SetTransformToCenter() {
 }
 
 TW_REGISTER_COMPONENT(TheWholeBrigadeControl) {
-    t.Op("SetTransformToCenter", &TheWholeBrigadeControl::SetTransformToCenter);
+    t.Restore("SetTransformToCenter", &TheWholeBrigadeControl::SetTransformToCenter);
 }
 
 }  // namespace tw

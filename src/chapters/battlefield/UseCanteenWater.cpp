@@ -29,7 +29,7 @@ void UseCanteenWater::TankFireExtinguishedHelper() {
 
 TW_REGISTER_COMPONENT(UseCanteenWater) {
     t.Op("ExtinguishTankFire", &UseCanteenWater::ExtinguishTankFire);
-    t.Op("TankFireExtinguishedHelper", &UseCanteenWater::TankFireExtinguishedHelper);
+    t.Restore("TankFireExtinguishedHelper", &UseCanteenWater::TankFireExtinguishedHelper);
 }
 
 }  // namespace tw
