@@ -75,7 +75,9 @@ void DialogueManager_Base::ActivatePanel() {
         talkerName->SetFontSize(28);
         dialogueText->SetLineSpacing(1.0f);
     }
-    anim->SetBool("fadeIn", true);
+    if (!CanvasManager::PanelOpen()) {
+        anim->SetBool("fadeIn", true);
+    }
 }
 
 // A Button takes taps on its rectangle by itself, so the panel's button is switched with the
@@ -128,6 +130,7 @@ Task DialogueManager_Base::CloseDialogue() {
     anim->SetBool("fadeIn", false);
     co_await WaitRealSeconds(kPanelFadeSeconds);
     canvasS->DialogueClose();
+    Closed();
 }
 
 TW_REGISTER_COMPONENT(DialogueManager_Base) {

@@ -55,7 +55,8 @@ public:
 protected:
     // Shows line `currentLine`'s face and name, and its text when `withText`.
     void ShowLine(bool withText);
-    // Shows the panel with the fonts and sizes of the dialogue's language.
+    // Shows the panel with the fonts and sizes of the dialogue's language; over an open pause or
+    // hint panel it stays hidden until that panel closes (the Dialogue group brings it back).
     void ActivatePanel();
     // Taps advance and the cursor blinks.
     void ActivateCursor();
@@ -67,6 +68,8 @@ protected:
     void AdvanceLine();
     // Ends an earlier dialogue's pending close and blinking, so that a new one is not hidden by it.
     void StopClosing();
+    // Called right after a dialogue has closed (the close event raised), in the same frame.
+    virtual void Closed() {}
 
 private:
     Task CursorBlink();

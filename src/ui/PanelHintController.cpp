@@ -1,9 +1,11 @@
 #include "ui/PanelHintController.h"
 
+#include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "hints/Cam_Hint.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
@@ -44,7 +46,17 @@ void PanelHintController::DisplayHintPanel() {
 
 Task PanelHintController::NoAdAndShowHintDelay() {
     co_await WaitRealSeconds(kShowHintDelay);
+    ShowHintNow();
+}
+
+void PanelHintController::ShowHintNow() {
     hintManagerS->ShowHint();
+    const bool japanese = GameManager::instance->IsJapanese();
+    const std::string words = hintManagerS->CurrentHintText();
+    for (Text* message : hintMessages) {
+        message->SetFont(japanese ? "cjk" : "latin");
+        message->SetText(words);
+    }
 }
 
 Task PanelHintController::DisplayHintPanelDelay() {
@@ -72,7 +84,7 @@ void PanelHintController::ShowRewardedAd() {
 void PanelHintController::HandleShowResult(VideoResult result) {
     anim->SetBool("prepareForHint", false);
     if (result == VideoResult::Finished) {
-        hintManagerS->ShowHint();
+        ShowHintNow();
         videoHintShowing_ = true;
     } else {
         anim->SetBool("videoFailed", true);
@@ -133,6 +145,7 @@ void PanelHintController::CloseNoAds() {
 
 TW_REGISTER_COMPONENT(PanelHintController) {
     t.Base<Canvas_Base>();
+    t.Field("hintMessages", &PanelHintController::hintMessages);
     t.Op("DisplayHintPanel", &PanelHintController::DisplayHintPanel);
     t.Op("ShowRewardedAd", &PanelHintController::ShowRewardedAd);
     t.Op("CloseHintPanel", &PanelHintController::CloseHintPanel);

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"
 #include "ui/CanvasManager.h"
+#include "ui/SmartCanvas.h"
 
 namespace tw {
 namespace {
@@ -134,6 +135,44 @@ TEST_F(DialogueManagerTest, DialogueStartedWhileAnotherClosesStaysOpenAndKeepsCh
     w.Seconds(4.3f);
     EXPECT_TRUE(game->HasCheckPoint(CheckPoints::SceneChange));
     EXPECT_FALSE(game->dialogueActive);
+}
+
+TEST_F(DialogueManagerTest, DialogueAskedForWhileAnotherIsRead_WaitsAndTheFirstRecordsItsCheckpoint) {
+    AddDialogue("Opening one.\nOpening two.\nOpening three.", CheckPoints::FirstDialogueDone);
+    AddDialogue("The crib squeaks.", CheckPoints::SelectCheckpoint);
+    manager->DisplayDialogue(0);
+    manager->ContinueDialogue();
+    manager->DisplayDialogue(1);
+    manager->DisplayDialogue(1);
+    manager->DisplayDialogue(0);
+    EXPECT_EQ(line->text(), "Opening two.");
+    EXPECT_EQ(manager->Waiting(), std::vector<int>{1});
+
+    manager->ContinueDialogue();
+    EXPECT_EQ(line->text(), "Opening three.");
+    w.Seconds(4.1f);
+    EXPECT_TRUE(game->HasCheckPoint(CheckPoints::FirstDialogueDone));
+    w.Seconds(0.2f);
+    EXPECT_TRUE(game->dialogueActive) << "the waiting dialogue opens as the first one closes";
+    EXPECT_EQ(line->text(), "The crib squeaks.");
+    EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
+    EXPECT_TRUE(manager->Waiting().empty());
+    w.Seconds(4.3f);
+    EXPECT_FALSE(game->dialogueActive);
+}
+
+TEST_F(DialogueManagerTest, DialogueOpeningUnderAPausePanel_ShowsOnlyWhenThePanelCloses) {
+    GameObject* group = w.world.FindByPath("Scene/Canvas/DialoguePanel");
+    group->SetActive(false);
+    group->AddComponent<SmartCanvas>()->uIType = UIType::Dialogue;
+    group->SetActive(true);
+    AddDialogue("Under the pause.\nStill there.", CheckPoints::SelectCheckpoint);
+    manager->canvasS->PausePanelOpen();
+    manager->DisplayDialogue(0);
+    EXPECT_TRUE(game->dialogueActive);
+    EXPECT_FALSE(panelAnim->GetBool("fadeIn"));
+    manager->canvasS->PausePanelClose();
+    EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
 }
 
 }  // namespace
