@@ -30,6 +30,10 @@ public:
     Text* dialogueText = nullptr;
     Image* nextBtn = nullptr;
     Image* bgBtn = nullptr;
+    // Optional children "FaceFrame" and "NamePlate" of "DialogueBg": the face's ring and the name's
+    // plate, hidden with the face and name on a narration line.
+    Image* faceFrame = nullptr;
+    Image* namePlate = nullptr;
     // Set in the scene.
     Asset<SpeakerList> speakerListS;
     std::string fontENG = "latin";
@@ -48,6 +52,12 @@ public:
 
     void Awake() override;
 
+    // The text sizes of the two languages (reference pixels): Japanese reads as large as English.
+    static constexpr int kLineSizeENG = 31;
+    static constexpr int kNameSizeENG = 28;
+    static constexpr int kLineSizeJPN = 30;
+    static constexpr int kNameSizeJPN = 28;
+    static constexpr float kLineSpacingJPN = 1.25f;
     static constexpr float kCloseDelaySeconds = 4.0f;
     static constexpr float kPanelFadeSeconds = 0.25f;
     static constexpr float kLineFadeSeconds = 1.5f;

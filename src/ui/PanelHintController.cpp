@@ -2,6 +2,8 @@
 
 #include "core/GameManager.h"
 #include "core/GameServices.h"
+#include "core/SystemSettingsManager.h"
+#include "core/TimeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
@@ -52,7 +54,13 @@ Task PanelHintController::NoAdAndShowHintDelay() {
 void PanelHintController::ShowHintNow() {
     hintManagerS->ShowHint();
     const bool japanese = GameManager::instance->IsJapanese();
-    const std::string words = hintManagerS->CurrentHintText();
+    std::string words = hintManagerS->CurrentHintText();
+    if (words.empty()) {
+        auto* settings = timeManagerS->gameObject()->GetComponent<SystemSettingsManager>();
+        const std::string* fallback =
+            settings != nullptr ? settings->TextFor(kDefaultTextID, japanese) : nullptr;
+        words = fallback != nullptr ? *fallback : std::string();
+    }
     for (Text* message : hintMessages) {
         message->SetFont(japanese ? "cjk" : "latin");
         message->SetText(words);

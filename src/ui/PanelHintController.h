@@ -6,7 +6,8 @@
 // After a video that failed or was skipped the panel stays on the offer, says the video did not
 // finish (boolean "videoFailed") and takes taps again, so the player can try again or close it.
 // After a finished video the hint is showing, and any close button ends the hint first. When the
-// hint shows, the bar's labels (`hintMessages`) take the current hint's few words.
+// hint shows, the bar's labels (`hintMessages`) take the current hint's few words (or the table's
+// "Here is your hint." when the step has none).
 #pragma once
 
 #include <vector>
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kPlacement = "rewardedVideo";
     static constexpr float kOpenGuardSeconds = 0.5f;
     static constexpr float kShowHintDelay = 0.5f;
+    // The text-table line shown for a hint without words of its own.
+    static constexpr int kDefaultTextID = 54;
 
     // Found when created: by their tags, and the hint camera on the main camera.
     CanvasManager* canvasS = nullptr;

@@ -39,6 +39,8 @@ protected:
         bg->SetTag("DialogueBg");
         bg->AddComponent<Image>();
         face = w.world.CreateObject("FaceImage", bg)->AddComponent<Image>();
+        ring = w.world.CreateObject("FaceFrame", bg)->AddComponent<Image>();
+        plate = w.world.CreateObject("NamePlate", bg)->AddComponent<Image>();
         name = w.world.CreateObject("Name", bg)->AddComponent<Text>();
         line = w.world.CreateObject("DialogueText", bg)->AddComponent<Text>();
         w.world.CreateObject("NextLineBtn", bg)->AddComponent<Image>();
@@ -63,6 +65,8 @@ protected:
     GameManager* game = nullptr;
     Animator* panelAnim = nullptr;
     Image* face = nullptr;
+    Image* ring = nullptr;
+    Image* plate = nullptr;
     Text* name = nullptr;
     Text* line = nullptr;
     DialogueList* list = nullptr;
@@ -112,10 +116,14 @@ TEST_F(DialogueManagerTest, ShowsTheSpeakerOfEachLineInTheDialoguesLanguage) {
     EXPECT_EQ(line->text(), "やあ。");
     EXPECT_EQ(name->text(), "カイル");
     EXPECT_NE(face->sprite(), nullptr);
-    EXPECT_EQ(line->fontSize, 26);
+    EXPECT_EQ(line->fontSize, DialogueManager_Base::kLineSizeJPN);
+    EXPECT_TRUE(ring->enabled());
+    EXPECT_TRUE(plate->enabled());
     manager->ContinueDialogue();
     EXPECT_EQ(name->text(), "");
     EXPECT_EQ(face->sprite(), nullptr);
+    EXPECT_FALSE(ring->enabled()) << "a narration line shows no empty ring";
+    EXPECT_FALSE(plate->enabled()) << "nor an empty name plate";
 }
 
 TEST_F(DialogueManagerTest, DialogueStartedWhileAnotherClosesStaysOpenAndKeepsCheckpointsApart) {
