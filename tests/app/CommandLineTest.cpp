@@ -37,17 +37,39 @@ TEST(CommandLineTest, ReadsTheOptionsOfARun) {
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--language", "fr"},   {"--ads", "sometimes"},
-        {"--size", "big"},      {"--size", "10x10"},
-        {"--seed", "-3"},       {"--seed"},
-        {"--until-scene", "6"}, {"--snapshots", "/tmp/s"},
-        {"--no-such-option"},   {"--until-scene", "x", "--autoplay"},
+        {"--language", "fr"},
+        {"--ads", "sometimes"},
+        {"--size", "big"},
+        {"--size", "10x10"},
+        {"--seed", "-3"},
+        {"--seed"},
+        {"--until-scene", "6"},
+        {"--snapshots", "/tmp/s"},
+        {"--no-such-option"},
+        {"--until-scene", "x", "--autoplay"},
+        {"--scene", "four"},
+        {"--checkpoints", "FirstDialogueDone"},
+        {"--items", "Gel"},
+        {"--scene", "4", "--items", "Gel,,Twigs"},
+        {"--scene", "4", "--checkpoints", " "},
     };
     for (const auto& args : bad) {
         std::string error;
         EXPECT_FALSE(Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
     }
+}
+
+TEST(CommandLineTest, CheckpointJumpListsAreSplitAtCommas) {
+    std::string error;
+    auto cl = Parse({"--scene", "4", "--checkpoints", "FirstDialogueDone,BBRAnnaIsTapped", "--items",
+                     "Gel, Info 1918 ,Dog Chew", "--dev"},
+                    error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->jumpScene, 4);
+    EXPECT_EQ(cl->jumpCheckpoints, (std::vector<std::string>{"FirstDialogueDone", "BBRAnnaIsTapped"}));
+    EXPECT_EQ(cl->jumpItems, (std::vector<std::string>{"Gel", "Info 1918", "Dog Chew"}));
+    EXPECT_TRUE(cl->dev);
 }
 
 }  // namespace

@@ -147,7 +147,10 @@ void World::SetTimeScale(float scale) {
 }
 
 void World::RunPendingStarts() {
-    for (int pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
+    // Lowest execution order first. A Start that switches objects on queues their components, and
+    // they join the round before any later-order component still waiting, so a late type (the
+    // checkpoint restorer) starts only once no earlier type is left to start anywhere in the scene.
+    for (int round = 0; round < kMaxStartRounds && !pendingStart_.empty(); ++round) {
         std::vector<uint64_t> ids;
         ids.swap(pendingStart_);
         std::vector<Component*> list;
@@ -158,12 +161,22 @@ void World::RunPendingStarts() {
         }
         std::stable_sort(list.begin(), list.end(),
                          [](Component* a, Component* b) { return a->type()->order < b->type()->order; });
+        if (list.empty()) {
+            continue;
+        }
+        const int lowest = list.front()->type()->order;
+        std::vector<uint64_t> later;
         for (Component* c : list) {
-            if (!c->started_ && c->IsActiveAndEnabled()) {
+            if (c->type()->order != lowest) {
+                later.push_back(c->id());
+            } else if (!c->started_ && c->IsActiveAndEnabled()) {
                 c->started_ = true;
                 c->Start();
             }
         }
+        // Those queued meanwhile go behind the ones that were already waiting.
+        later.insert(later.end(), pendingStart_.begin(), pendingStart_.end());
+        pendingStart_.swap(later);
     }
 }
 

@@ -141,6 +141,9 @@ public:
     void RememberDescription(GameObject* object, std::shared_ptr<const Node> description, std::string file);
 
 private:
+    // Rounds of start-up per call: one per execution order in use and per chain of objects switched
+    // on by a Start; what is left waits for the next call.
+    static constexpr int kMaxStartRounds = 64;
     void RunPendingStarts();
     void ForEachActive(const std::function<void(Component*)>& call);
     void ResumeSequences();
