@@ -53,6 +53,7 @@ const char* UsageText() {
            "                      content files changed on disk\n"
            "  --check-content     validate the content and exit\n"
            "  --render-every-frame  with --headless: draw every frame offscreen (benchmarks)\n"
+           "  --stats             print frame times (median, 99th, worst) and where they went at exit\n"
            "  --fullscreen        fill the screen\n"
            "  --size WxH          the window size\n"
            "  --help, --version\n";
@@ -153,6 +154,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.checkContent = true;
         } else if (arg == "--render-every-frame") {
             cl.renderEveryFrame = true;
+        } else if (arg == "--stats") {
+            cl.stats = true;
         } else if (arg == "--fullscreen") {
             cl.fullscreen = true;
         } else if (arg == "--size") {

@@ -25,6 +25,8 @@ struct CommandLine {
     bool fullscreen = false;
     // Headless runs draw only for screenshots unless this asks for every frame (benchmarks).
     bool renderEveryFrame = false;
+    // Print frame-time percentiles and the per-part breakdown at exit.
+    bool stats = false;
     // The checkpoint jump: open chapter `jumpScene` with these checkpoints recorded and these items
     // (English names, in slot order) in the inventory, through the loading scene.
     std::optional<int> jumpScene;

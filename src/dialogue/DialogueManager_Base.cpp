@@ -80,14 +80,14 @@ void DialogueManager_Base::ShowLine(bool withText) {
 void DialogueManager_Base::ActivatePanel() {
     if (japanese) {
         dialogueText->SetFont(fontJPN);
-        dialogueText->SetFontSize(kLineSizeJPN);
+        dialogueText->SetFontSize(kTextSizeJPN);
         talkerName->SetFontSize(kNameSizeJPN);
         dialogueText->SetLineSpacing(kLineSpacingJPN);
     } else {
         dialogueText->SetFont(fontENG);
-        dialogueText->SetFontSize(kLineSizeENG);
+        dialogueText->SetFontSize(kTextSizeENG);
         talkerName->SetFontSize(kNameSizeENG);
-        dialogueText->SetLineSpacing(1.0f);
+        dialogueText->SetLineSpacing(kLineSpacingENG);
     }
     if (!CanvasManager::PanelOpen()) {
         anim->SetBool("fadeIn", true);

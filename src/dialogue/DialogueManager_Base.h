@@ -52,12 +52,15 @@ public:
 
     void Awake() override;
 
-    // The text sizes of the two languages (reference pixels): Japanese reads as large as English.
-    static constexpr int kLineSizeENG = 31;
-    static constexpr int kNameSizeENG = 28;
-    static constexpr int kLineSizeJPN = 30;
-    static constexpr int kNameSizeJPN = 28;
+    // The look of the line and the name per language, set when the panel opens (the content check
+    // measures every line with it). Japanese reads as large as English.
+    static constexpr int kTextSizeENG = 31;
+    static constexpr int kTextSizeJPN = 30;
+    static constexpr float kLineSpacingENG = 1.0f;
     static constexpr float kLineSpacingJPN = 1.25f;
+    static constexpr int kNameSizeENG = 28;
+    static constexpr int kNameSizeJPN = 28;
+
     static constexpr float kCloseDelaySeconds = 4.0f;
     static constexpr float kPanelFadeSeconds = 0.25f;
     static constexpr float kLineFadeSeconds = 1.5f;

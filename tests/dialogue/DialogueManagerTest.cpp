@@ -116,7 +116,7 @@ TEST_F(DialogueManagerTest, ShowsTheSpeakerOfEachLineInTheDialoguesLanguage) {
     EXPECT_EQ(line->text(), "やあ。");
     EXPECT_EQ(name->text(), "カイル");
     EXPECT_NE(face->sprite(), nullptr);
-    EXPECT_EQ(line->fontSize, DialogueManager_Base::kLineSizeJPN);
+    EXPECT_EQ(line->fontSize, DialogueManager_Base::kTextSizeJPN);
     EXPECT_TRUE(ring->enabled());
     EXPECT_TRUE(plate->enabled());
     manager->ContinueDialogue();
