@@ -66,7 +66,9 @@ void DevDialogueTester::PlayDialogue() {
     DialogueManager* presenter = Presenter();
     if (presenter != nullptr && presenter->dList != nullptr && dialogueID >= 0 &&
         size_t(dialogueID) < presenter->dList->dialogueUnits.size()) {
-        presenter->PreviewDialogue(dialogueID);
+        if (!presenter->PreviewDialogue(dialogueID) && DevOverlay::instance != nullptr) {
+            DevOverlay::instance->SetStatus(DevOverlay::instance->Word(DevOverlay::kStoryDialogueOn));
+        }
     }
 }
 

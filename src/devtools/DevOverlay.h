@@ -43,6 +43,7 @@ public:
         kNotWrittenYet = 8,
         kFrame = 44,
         kFrames = 45,
+        kStoryDialogueOn = 46,
     };
 
     // Set in the prefab.

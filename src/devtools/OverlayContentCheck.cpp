@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kTableENG = "text/dev.en.txt";
 constexpr const char* kTableJPN = "text/dev.ja.txt";
 // The highest line the overlay's code asks for (DevOverlay::Line).
-constexpr int kHighestCodeLine = DevOverlay::kFrames;
+constexpr int kHighestCodeLine = DevOverlay::kStoryDialogueOn;
 
 void CheckOverlayTexts(Resources& resources, std::vector<ContentProblem>& problems) {
     size_t lines[2] = {0, 0};

@@ -1,5 +1,7 @@
 #include "dialogue/DialogueManager.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
 #include "dialogue/DialogueScript.h"
@@ -39,20 +41,41 @@ void DialogueManager::JPN() {
 }
 
 void DialogueManager::DisplayDialogue(int dialogueID) {
-    Open(dialogueID, true);
-}
-
-void DialogueManager::PreviewDialogue(int dialogueID) {
-    Open(dialogueID, false);
-}
-
-void DialogueManager::Open(int dialogueID, bool recordCheckpoint) {
     if (dialogueID < 0 || static_cast<size_t>(dialogueID) >= dList->dialogueUnits.size()) {
         throw ContentError(ContentProblem{"", gameObject()->Path(), "DialogueList.dialogueUnits",
                                           "dialogue " + std::to_string(dialogueID) +
                                               " was asked for; the list has " +
                                               std::to_string(dList->dialogueUnits.size())});
     }
+    if (cursorActive) {
+        if (dialogueID != dialogueListID &&
+            std::find(waiting_.begin(), waiting_.end(), dialogueID) == waiting_.end()) {
+            waiting_.push_back(dialogueID);
+        }
+        return;
+    }
+    Show(dialogueID, true);
+}
+
+bool DialogueManager::PreviewDialogue(int dialogueID) {
+    if (dialogueID < 0 || static_cast<size_t>(dialogueID) >= dList->dialogueUnits.size() ||
+        (cursorActive && recordCheckpoint_)) {
+        return false;
+    }
+    Show(dialogueID, false);
+    return true;
+}
+
+void DialogueManager::Closed() {
+    if (waiting_.empty()) {
+        return;
+    }
+    int next = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    Show(next, true);
+}
+
+void DialogueManager::Show(int dialogueID, bool recordCheckpoint) {
     // An earlier dialogue may still be closing; its close would hide this one half-way.
     StopClosing();
     canvasS->DialogueOpen();
