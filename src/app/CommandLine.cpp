@@ -40,7 +40,7 @@ const char* UsageText() {
            "  --script FILE       run an automation script; exit 0 when it ends, non-zero on a failed line\n"
            "  --autoplay          play the story by following the game's own hints, to the end scene\n"
            "  --until-scene N     with --autoplay: stop when scene N is reached\n"
-           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every checkpoint\n"
+           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every save\n"
            "  --seed N            the random generator's seed\n"
            "  --language en|ja    the device language\n"
            "  --offline           no internet\n"
@@ -53,6 +53,7 @@ const char* UsageText() {
            "                      content files changed on disk\n"
            "  --check-content     validate the content and exit\n"
            "  --render-every-frame  with --headless: draw every frame offscreen (benchmarks)\n"
+           "  --stats             print frame times (median, 99th, worst) and where they went at exit\n"
            "  --fullscreen        fill the screen\n"
            "  --size WxH          the window size\n"
            "  --help, --version\n";
@@ -153,6 +154,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.checkContent = true;
         } else if (arg == "--render-every-frame") {
             cl.renderEveryFrame = true;
+        } else if (arg == "--stats") {
+            cl.stats = true;
         } else if (arg == "--fullscreen") {
             cl.fullscreen = true;
         } else if (arg == "--size") {

@@ -20,7 +20,7 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string& err
 TEST(CommandLineTest, ReadsTheOptionsOfARun) {
     std::string error;
     auto cl = Parse({"--headless", "--data-dir", "/tmp/d", "--autoplay", "--until-scene", "6", "--seed", "42",
-                     "--language", "ja", "--offline", "--ads", "skip", "--size", "1600x900"},
+                     "--language", "ja", "--offline", "--ads", "skip", "--size", "1600x900", "--stats"},
                     error);
     ASSERT_TRUE(cl) << error;
     EXPECT_TRUE(cl->headless);
@@ -33,6 +33,7 @@ TEST(CommandLineTest, ReadsTheOptionsOfARun) {
     EXPECT_EQ(cl->ads, "skip");
     EXPECT_EQ(cl->width, 1600);
     EXPECT_EQ(cl->height, 900);
+    EXPECT_TRUE(cl->stats);
 }
 
 TEST(CommandLineTest, RefusesWhatItCannotUse) {
