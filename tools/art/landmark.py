@@ -13,9 +13,9 @@ HILL_FAR = "#1f2a4e"
 HILL_NEAR = "#161e3a"
 EARTH = "#1d2233"
 EARTH_LIT = "#2e3550"
-STONE = "#6f7896"
+STONE = "#66708f"
 STONE_DARK = "#4a5170"
-STONE_LIT = "#9aa3c2"
+STONE_LIT = "#8e98ba"
 MOSS = "#3f5a58"
 AMBER = "#ffc46b"
 WOOD = "#6b5038"
@@ -24,40 +24,42 @@ KHAKI = "#6f6a48"
 
 
 def sky_low():
-    # 28 x 11 units; its top unit is the flat colour the high sky starts with
-    w, h = 2800, 1100
+    # 44 x 11 units, x = -23 to 21 in the world; its top unit is the flat colour the high sky starts with
+    w, h = 4400, 1100
     s = Svg(w, h)
     s.rect(0, 0, w, h, s.lin([(0, NIGHT_TOP), (0.1, NIGHT_TOP), (0.55, NIGHT_MID), (0.85, NIGHT_LOW), (1, "#55608c")]))
-    stars(s, w, 620, 150, 81, 3.2)
-    stars(s, w, 300, 40, 82, 1.6, "#cfe0ff")
-    mx, my = 1900, 300
+    stars(s, w, 620, 230, 81, 3.2)
+    stars(s, w, 300, 60, 82, 1.6, "#cfe0ff")
+    mx, my = 3100, 300
     glow(s, mx, my, 320, "#c9d6ff", 0.28)
     s.circle(mx, my, 78, "#f2f0e0")
     s.circle(mx - 22, my - 14, 16, "#dcd9c4", opacity=0.7)
     s.circle(mx + 20, my + 24, 11, "#dcd9c4", opacity=0.6)
     s.circle(mx + 30, my - 30, 7, "#dcd9c4", opacity=0.6)
-    for (x, y, k, seed) in ((500, 420, 1.0, 3), (1250, 520, 1.4, 4), (2350, 470, 1.1, 5)):
+    for (x, y, k, seed) in ((500, 420, 1.0, 3), (1250, 520, 1.4, 4), (2350, 470, 1.1, 5), (3600, 520, 1.2, 6),
+                            (4100, 400, 0.9, 7)):
         s.path(blob(x, y, 240 * k, 34 * k, 10, 0.2, seed), "#5a6a9e", opacity=0.35)
         s.path(blob(x + 60, y - 10, 150 * k, 20 * k, 8, 0.2, seed + 10), "#8a98c8", opacity=0.25)
     s.save(P + "sky_low.svg")
 
 
 def sky_high():
-    # 34 x 9 units above the low sky: only seen while the camera rises to the memory
-    w, h = 3400, 900
+    # 44 x 9 units above the low sky: only seen while the camera rises to the memory
+    w, h = 4400, 900
     s = Svg(w, h)
     s.rect(0, 0, w, h, s.lin([(0, "#070a22"), (1, NIGHT_TOP)]))
-    stars(s, w, h, 260, 83, 3.4)
-    stars(s, w, h, 80, 84, 1.8, "#cfe0ff")
+    stars(s, w, h, 340, 83, 3.4)
+    stars(s, w, h, 100, 84, 1.8, "#cfe0ff")
     s.save(P + "sky_high.svg")
 
 
 def far_hills():
-    # 38 x 5 units: the low hills of no man's land; the enemy's hill rises on the left
-    w, h = 3800, 500
+    # 44 x 5 units, x = -23 to 21: the low hills of no man's land; the enemy's hill rises on the left
+    w, h = 4400, 500
     s = Svg(w, h)
     s.path(hills(w, 260, 40, 14, 85, h), HILL_FAR)
-    s.path("M0 500 L0 170 C300 110 560 90 820 170 C1000 230 1150 260 1300 280 L1300 500 Z", shade(HILL_FAR, 0.92))
+    s.path("M0 500 L0 200 C200 150 420 110 700 130 C900 150 1100 230 1300 280 C1450 320 1600 380 1700 500 Z",
+           shade(HILL_FAR, 0.92))
     rnd = random.Random(86)
     for x in range(80, w, 170):
         base = 262 + rnd.uniform(-30, 30)
@@ -97,6 +99,9 @@ def ruin():
         s.path(blob(x, y, r * 0.7, r, 9, 0.3, seed + 90), MOSS, opacity=0.9)
         s.path(blob(x + 10, y - 14, r * 0.4, r * 0.5, 7, 0.3, seed + 95), shade(MOSS, 1.25), opacity=0.7)
     s.path("M110 210 L150 170 L190 200 L230 120 L300 150 L340 60 L400 110", "none", stroke="#c8d2f0", stroke_width=6, stroke_opacity=0.55)
+    # the moon lights its left side; the night takes the rest, darkest at the foot
+    s.path(top, s.lin([(0, "#0b1030", 0), (0.55, "#0b1030", 0.15), (1, "#0b1030", 0.55)], 0, 60, 0, 790, units="user"))
+    s.rect(460, 150, 130, 640, s.lin([(0, "#0b1030", 0), (1, "#0b1030", 0.45)], 460, 0, 590, 0, units="user"))
     s.rect(590, 720, 90, 70, STONE_DARK, rx=10)
     s.rect(20, 740, 100, 50, STONE_DARK, rx=10)
     s.rect(40, 700, 60, 44, STONE, rx=8)
@@ -197,8 +202,8 @@ def camp_props():
     s.rect(16, 24, 8, 34, "#fff0c8", rx=3, opacity=0.7)
     s.rect(4, 70, 42, 8, "#2a2620", rx=3)
     s.save(P + "lantern.svg")
-    s = Svg(800, 500)
-    s.ellipse(400, 250, 400, 250, s.rad([(0, AMBER, 0.55), (0.5, AMBER, 0.2), (1, AMBER, 0)], 400, 250, 400))
+    s = Svg(800, 800)  # round: the scene squashes it into a pool on the ground
+    s.circle(400, 400, 400, s.rad([(0, AMBER, 0.5), (0.45, AMBER, 0.22), (1, AMBER, 0)], 400, 400, 400))
     s.save(P + "lantern_glow.svg")
     # sandbags, a rifle leaning on them
     s = Svg(300, 110)
@@ -273,14 +278,25 @@ def cottage(s, x, base, k=1.0):
     s.rect(wx - 8 * k, wy - 8 * k, ww + 16 * k, wh + 16 * k, "#ffffff")
     s.rect(wx, wy, ww, wh, "#ffcf70")
     glow(s, wx + ww / 2, wy + wh / 2, 160 * k, "#ffcf70", 0.45)
-    hx, hy = wx + ww * 0.55, wy + wh * 0.32
+    # his wife, looking out at the road, a hand on the baby
+    hx, hy = wx + ww * 0.5, wy + wh * 0.3
+    dress, hair, skin = "#5f7fa8", "#5a3a2a", "#f2c9a8"
     s.path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-        fmt(hx - 34 * k), fmt(wy + wh), fmt(hx - 38 * k), fmt(hy + 40 * k), fmt(hx - 16 * k), fmt(hy + 22 * k),
-        fmt(hx + 16 * k), fmt(hy + 22 * k), fmt(hx + 44 * k), fmt(hy + 50 * k), fmt(hx + 40 * k), fmt(wy + wh)), "#4a3a4a")
-    s.ellipse(hx + 18 * k, hy + 66 * k, 24 * k, 26 * k, "#4a3a4a")
-    s.circle(hx, hy, 17 * k, "#4a3a4a")
-    s.circle(hx - 10 * k, hy - 14 * k, 10 * k, "#4a3a4a")
-    s.line(hx + 8 * k, hy + 46 * k, hx + 30 * k, hy + 66 * k, "#6a5464", 7 * k)
+        fmt(hx - 38 * k), fmt(wy + wh), fmt(hx - 40 * k), fmt(hy + 44 * k), fmt(hx - 18 * k), fmt(hy + 26 * k),
+        fmt(hx + 18 * k), fmt(hy + 26 * k), fmt(hx + 40 * k), fmt(hy + 44 * k), fmt(hx + 38 * k), fmt(wy + wh)), dress)
+    s.path("M%s %s Q%s %s %s %s" % (fmt(hx - 22 * k), fmt(hy + 30 * k), fmt(hx), fmt(hy + 48 * k), fmt(hx + 22 * k),
+                                     fmt(hy + 30 * k)), "none", stroke="#e8d8c0", stroke_width=6 * k)  # shawl
+    s.ellipse(hx + 6 * k, hy + 74 * k, 22 * k, 18 * k, shade(dress, 1.1))
+    s.line(hx - 16 * k, hy + 58 * k, hx + 8 * k, hy + 72 * k, skin, 8 * k)
+    s.circle(hx, hy, 17 * k, skin)
+    s.path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (fmt(hx - 19 * k), fmt(hy + 2 * k), fmt(hx - 18 * k), fmt(hy - 22 * k),
+                                                  fmt(hx), fmt(hy - 19 * k), fmt(hx + 18 * k), fmt(hy - 22 * k),
+                                                  fmt(hx + 19 * k), fmt(hy + 2 * k)), hair)
+    s.circle(hx, hy - 22 * k, 10 * k, hair)
+    s.circle(hx - 6 * k, hy + 1 * k, 2.2 * k, "#3a2a2a")
+    s.circle(hx + 6 * k, hy + 1 * k, 2.2 * k, "#3a2a2a")
+    s.path("M%s %s q%s %s %s 0" % (fmt(hx - 5 * k), fmt(hy + 8 * k), fmt(5 * k), fmt(4 * k), fmt(10 * k)), "none",
+           stroke="#b0604a", stroke_width=2 * k)
     s.line(wx + ww / 2, wy, wx + ww / 2, wy + wh, "#ffffff", 6 * k)
     s.line(wx, wy + wh * 0.45, wx + ww, wy + wh * 0.45, "#ffffff", 6 * k)
     s.rect(wx - 14 * k, wy + wh + 8 * k, ww + 28 * k, 14 * k, "#e8d2b0")
@@ -318,6 +334,10 @@ def memory():
     s.end()
     cottage(s, 880, 600, 1.0)
     blossom_tree(s, 700, 620, 360, 91)
+    # a line of little clothes, waiting for the baby
+    s.path("M760 470 Q830 500 880 480", "none", stroke="#8a6a4a", stroke_width=3)
+    for (x, y, col) in ((786, 482, "#f7f0e0"), (812, 490, "#bfe0f5"), (840, 489, "#f7c6d4"), (864, 483, "#f7f0e0")):
+        s.path("M%s %s h18 l4 10 h-6 v16 h-14 v-16 h-6 Z" % (fmt(x - 9), fmt(y)), col)
     blossom_tree(s, 1460, 610, 260, 92)
     rnd = random.Random(93)
     for i in range(30):  # drifting petals

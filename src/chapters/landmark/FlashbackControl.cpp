@@ -99,6 +99,7 @@ void FlashbackControl::FlashBackHasHappened() {
 void FlashbackControl::KnifeHasBeenPickedup() {}
 
 TW_REGISTER_COMPONENT(FlashbackControl) {
+    t.Records({CheckPoints::LMKJikyleClicked, CheckPoints::LMKFlashBackHappened});
     t.Field("clicked", &FlashbackControl::clicked);
     t.Op("FlashBackScene", &FlashbackControl::FlashBackScene);
     t.Op("StartFlashBackScene", &FlashbackControl::StartFlashBackScene);
@@ -106,7 +107,7 @@ TW_REGISTER_COMPONENT(FlashbackControl) {
     t.Op("JikyleWaits", &FlashbackControl::JikyleWaits);
     t.Op("FlashBackAppear", &FlashbackControl::FlashBackAppear);
     t.Op("FlashBackDisappear", &FlashbackControl::FlashBackDisappear);
-    t.Op("FlashBackHasHappened", &FlashbackControl::FlashBackHasHappened);
+    t.Restore("FlashBackHasHappened", &FlashbackControl::FlashBackHasHappened);
     t.Op("KnifeHasBeenPickedup", &FlashbackControl::KnifeHasBeenPickedup);
 }
 

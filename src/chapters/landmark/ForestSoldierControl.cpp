@@ -133,6 +133,8 @@ void ForestSoldierControl::KnifeCanBePickedup() {
 }
 
 TW_REGISTER_COMPONENT(ForestSoldierControl) {
+    t.Records({CheckPoints::LMKEnemyClicked, CheckPoints::LMKEnemyAppeared, CheckPoints::LMKEnemyInPosition,
+               CheckPoints::LMKSoldierSignaled, CheckPoints::LMKKnifeCanBePickup});
     t.Field("initialMoveDone", &ForestSoldierControl::initialMoveDone);
     t.Op("TouchEnemySoldier", &ForestSoldierControl::TouchEnemySoldier);
     t.Op("ActivateSoldier", &ForestSoldierControl::ActivateSoldier);
@@ -141,10 +143,10 @@ TW_REGISTER_COMPONENT(ForestSoldierControl) {
     t.Op("StopSoldier", &ForestSoldierControl::StopSoldier);
     t.Op("SoldierMoveToLeftEdge", &ForestSoldierControl::SoldierMoveToLeftEdge);
     t.Op("ActivateLightSignal", &ForestSoldierControl::ActivateLightSignal);
-    t.Op("EnemySoldierHasAppeared", &ForestSoldierControl::EnemySoldierHasAppeared);
-    t.Op("FlashBackHasHappened", &ForestSoldierControl::FlashBackHasHappened);
-    t.Op("EnemySoldierAtSignalPosition", &ForestSoldierControl::EnemySoldierAtSignalPosition);
-    t.Op("KnifeCanBePickedup", &ForestSoldierControl::KnifeCanBePickedup);
+    t.Restore("EnemySoldierHasAppeared", &ForestSoldierControl::EnemySoldierHasAppeared);
+    t.Restore("FlashBackHasHappened", &ForestSoldierControl::FlashBackHasHappened);
+    t.Restore("EnemySoldierAtSignalPosition", &ForestSoldierControl::EnemySoldierAtSignalPosition);
+    t.Restore("KnifeCanBePickedup", &ForestSoldierControl::KnifeCanBePickedup);
 }
 
 }  // namespace tw

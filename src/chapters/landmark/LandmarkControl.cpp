@@ -34,7 +34,7 @@ Task LandmarkControl::LandmarkStory() {
 TW_REGISTER_COMPONENT(LandmarkControl) {
     t.Op("StartLandmarkStory", &LandmarkControl::StartLandmarkStory);
     t.Op("SoldierHasAppeared", &LandmarkControl::SoldierHasAppeared);
-    t.Op("firstDialogueHasTakenPlace", &LandmarkControl::firstDialogueHasTakenPlace);
+    t.Restore("firstDialogueHasTakenPlace", &LandmarkControl::firstDialogueHasTakenPlace);
 }
 
 }  // namespace tw

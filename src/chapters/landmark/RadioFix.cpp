@@ -100,15 +100,16 @@ void RadioFix::RadioHasBeenFixed() {
 }
 
 TW_REGISTER_COMPONENT(RadioFix) {
+    t.Records({CheckPoints::LMKRadioFixed});
     t.Field("radioWaves", &RadioFix::radioWaves);
     t.Field("metalBarUsed", &RadioFix::metalBarUsed);
     t.Field("ductTapeUsed", &RadioFix::ductTapeUsed);
     t.Field("radioFixed", &RadioFix::radioFixed);
     t.Op("FixRadio", &RadioFix::FixRadio);
     t.Op("ActivateRadio", &RadioFix::ActivateRadio);
-    t.Op("MetalBarIsOn", &RadioFix::MetalBarIsOn);
-    t.Op("DuctTapeIsOn", &RadioFix::DuctTapeIsOn);
-    t.Op("RadioHasBeenFixed", &RadioFix::RadioHasBeenFixed);
+    t.Restore("MetalBarIsOn", &RadioFix::MetalBarIsOn);
+    t.Restore("DuctTapeIsOn", &RadioFix::DuctTapeIsOn);
+    t.Restore("RadioHasBeenFixed", &RadioFix::RadioHasBeenFixed);
 }
 
 }  // namespace tw
