@@ -70,12 +70,6 @@ void FlashbackControl::ActivateJikyle() {
     tapAreaS->SetTapArea(true);
 }
 
-void FlashbackControl::JikyleWaits() {
-    if (!GameManager::instance->dialogueActive) {
-        smartS->MasterInitiateDialogue(kNotYetDialogue);
-    }
-}
-
 void FlashbackControl::FlashBackAppear() {
     smartS->MasterStopParticles(kShimmer);
     smartS->MasterFadeOutLerp(kNightGroup, kFadeSeconds);
@@ -104,7 +98,6 @@ TW_REGISTER_COMPONENT(FlashbackControl) {
     t.Op("FlashBackScene", &FlashbackControl::FlashBackScene);
     t.Op("StartFlashBackScene", &FlashbackControl::StartFlashBackScene);
     t.Op("ActivateJikyle", &FlashbackControl::ActivateJikyle);
-    t.Op("JikyleWaits", &FlashbackControl::JikyleWaits);
     t.Op("FlashBackAppear", &FlashbackControl::FlashBackAppear);
     t.Op("FlashBackDisappear", &FlashbackControl::FlashBackDisappear);
     t.Restore("FlashBackHasHappened", &FlashbackControl::FlashBackHasHappened);

@@ -19,7 +19,6 @@ class SystemSoundControl;
 class FlashbackControl : public Component {
 public:
     static constexpr int kMemoryDialogue = 1;
-    static constexpr int kNotYetDialogue = 7;
     // Game time: the flashback's steps (see FlashBack()).
     static constexpr float kDialogueDelaySeconds = 0.5f;
     static constexpr float kBurstDelaySeconds = 0.7f;
@@ -43,9 +42,6 @@ public:
     void StartFlashBackScene();
     // Makes Jikyle tappable (his tap area on).
     void ActivateJikyle();
-    // Tapped before the radio works (from the scene's stand-in tap area): he hushes Kyle, dialogue
-    // 7, unless a dialogue is open.
-    void JikyleWaits();
     // The memory appears over 5 s, and goes again over 5 s.
     void FlashBackAppear();
     void FlashBackDisappear();

@@ -5,6 +5,7 @@
 #include "core/SmartSave.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -17,6 +18,7 @@ void RadioFix::Awake() {
     smartS = GetComponent<SmartUtilities>();
     saveS = GetComponent<SmartSave>();
     tapAreaS = GetComponent<Collider2D>();
+    replyS = GetComponent<SmartReply>();
     radioWavesAnim = radioWaves != nullptr ? radioWaves->GetComponent<Animator>() : nullptr;
 }
 
@@ -26,8 +28,7 @@ void RadioFix::Start() {
 }
 
 void RadioFix::FixRadio() {
-    const GameManager& game = *GameManager::instance;
-    const std::string& selected = game.selectedItemName;
+    const std::string& selected = GameManager::instance->selectedItemName;
     if (radioFixed) {
         return;
     }
@@ -45,8 +46,8 @@ void RadioFix::FixRadio() {
             PlacePiece(kTapeEntry);
         }
         ductTapeUsed = true;
-    } else if (selected.empty() && !game.dialogueActive) {
-        smartS->MasterInitiateDialogue(kWhatItNeedsDialogue);
+    } else if (replyS != nullptr) {
+        replyS->Reply();
     }
 }
 

@@ -1,8 +1,8 @@
 // The broken field radio at the landmark: "Piece of Metal" and "Duct Tape" are placed on it in
 // either order. The first only shows its piece; the second completes the repair: the tap area goes
 // off, LMKRadioFixed is recorded, the radio's waves play and dialogue 3 (the radio voice) runs;
-// event 0 fires at once and again once the dialogue has closed. Tapped with nothing in hand before
-// the repair, Kyle says what it needs (dialogue 2); another item does nothing.
+// event 0 fires at once and again once the dialogue has closed. Any other tap before the repair gets
+// the radio's reply (its SmartReply: Kyle says what it needs) and consumes nothing.
 //
 // Item-use entries: 0 the metal, 1 the tape. Sprite fade groups: 0 the metal piece, 1 the tape.
 // none -> metal only | tape only -> fixed (tap area off, component off)
@@ -14,6 +14,7 @@ namespace tw {
 
 class Animator;
 class Collider2D;
+class SmartReply;
 class SmartSave;
 class SmartUtilities;
 
@@ -21,7 +22,6 @@ class RadioFix : public Component {
 public:
     static constexpr const char* kMetal = "Piece of Metal";
     static constexpr const char* kTape = "Duct Tape";
-    static constexpr int kWhatItNeedsDialogue = 2;
     static constexpr int kRadioVoiceDialogue = 3;
     // Game time: a placed piece fades in over this; the waves play this long after the dialogue.
     static constexpr float kPieceFadeSeconds = 1.0f;
@@ -31,6 +31,7 @@ public:
     SmartUtilities* smartS = nullptr;
     SmartSave* saveS = nullptr;
     Collider2D* tapAreaS = nullptr;
+    SmartReply* replyS = nullptr;
     // Set in the scene: the radio's waves, whose controller has the boolean "play".
     GameObject* radioWaves = nullptr;
     Animator* radioWavesAnim = nullptr;

@@ -31,6 +31,7 @@ std::string RadioJson(const std::string& tallyCall) {
         {"type": "Initiator_SpriteLerp", "objectsToLerp": [{"obj": "@Scene/Radio/MetalPiece"}, {"obj": "@Scene/Radio/TapePiece"}]},
         {"type": "Initiator_EventCallBack", "eventCallBacks": [[)" +
            tallyCall + R"(]]},
+        {"type": "SmartReply", "lines": [2]},
         {"type": "RadioFix", "radioWaves": "@Scene/Radio/Waves"},
         {"type": "SmartSave"}],
        "children": [
@@ -124,19 +125,21 @@ INSTANTIATE_TEST_SUITE_P(Orders, RadioRepairTest,
                                            RepairOrder{"TapeFirst", 9, 14, CheckPoints::LMKDuctTapeFixed}),
                          [](const auto& info) { return info.param.name; });
 
-TEST_F(RadioFixTest, EmptyHandAsksWhatItNeeds_AnotherItemDoesNothing) {
+TEST_F(RadioFixTest, AnotherItemOrAnEmptyHandGetsTheReplyAndConsumesNothing) {
     Start();
     Radio()->ActivateRadio();
     Hold(kWater);
     Radio()->FixRadio();
     EXPECT_TRUE(inventory->Holds(Item(kWater)));
-    EXPECT_EQ(OpenDialogue(), "");
+    EXPECT_EQ(OpenDialogue(), "Dialogue 2");
     EXPECT_TRUE(game->checkPoints.empty());
 
+    CloseDialogue();
     game->selectedItemName.clear();
     Radio()->FixRadio();
     EXPECT_EQ(OpenDialogue(), "Dialogue 2");
     EXPECT_FALSE(Radio()->metalBarUsed || Radio()->ductTapeUsed);
+    EXPECT_TRUE(game->checkPoints.empty());
 }
 
 struct RestoreCase {
@@ -167,8 +170,6 @@ TEST_P(RadioRestoreTest, RestoredPiecesStayShownAfterTheRadiosOwnStartUp) {
         EXPECT_TRUE(game->HasCheckPoint(CheckPoints::LMKRadioFixed));
         EXPECT_EQ(OpenDialogue(), "Dialogue 3");
     } else {
-        game->selectedItemName.clear();
-        Radio()->FixRadio();
         Hold(kMetal);
         Radio()->FixRadio();
         EXPECT_EQ(OpenDialogue(), "");
