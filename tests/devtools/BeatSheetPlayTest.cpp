@@ -105,7 +105,8 @@ TEST(BeatSheetPlayTest, EveryStepOfPlayIsAPointOfItsChaptersBeatSheetWithItsItem
         for (const Moment& end : ends) {
             const ChapterBeats* chapter = sheets->Find(end.scene);
             ASSERT_NE(chapter, nullptr)
-                << "scene " << end.scene << " has no beat sheet under " << BeatSheets::kFolder;
+                << "scene " << end.scene << " has no beat sheet: add one under content/"
+                << BeatSheets::kFolder << " (the format is in src/devtools/BeatSheet.h)";
             bool found = false;
             for (size_t point = 0; point < chapter->PointCount() && !found; ++point) {
                 JumpTarget target = chapter->TargetAt(point);
