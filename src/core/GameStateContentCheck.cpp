@@ -1,5 +1,6 @@
-// --check-content: the boot scene exists and holds the game state, which every later scene relies
-// on and no later scene brings along.
+// --check-content: the boot scene of a game exists and holds the game state, which every later scene
+// relies on and no later scene brings along. A content folder without chapters (one that only shows
+// art) needs neither.
 #include "core/GameManager.h"
 #include "engine/core/ContentChecks.h"
 #include "scenes/SceneFlow.h"
@@ -8,6 +9,15 @@ namespace tw {
 
 namespace {
 
+bool HoldsChapters(const SceneIndex& index) {
+    for (const auto& [scene, entry] : index.entries()) {
+        if (SceneFlow::IsChapter(scene)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CheckBootInIndex(Resources& resources, std::vector<ContentProblem>& problems) {
     SceneIndex index;
     try {
@@ -15,7 +25,7 @@ void CheckBootInIndex(Resources& resources, std::vector<ContentProblem>& problem
     } catch (const ContentError&) {
         return;  // the index's own problems are reported where it is read
     }
-    if (index.Find(SceneFlow::kBootScene) == nullptr) {
+    if (HoldsChapters(index) && index.Find(SceneFlow::kBootScene) == nullptr) {
         problems.push_back(
             {"scenes/index.json", "", "", "there is no boot scene (index 0); the game starts there"});
     }
@@ -23,7 +33,7 @@ void CheckBootInIndex(Resources& resources, std::vector<ContentProblem>& problem
 
 void CheckBootScene(World& world, const std::string& sceneFile, std::vector<ContentProblem>& problems) {
     const SceneEntry* boot = world.sceneIndex().Find(SceneFlow::kBootScene);
-    if (boot != nullptr && sceneFile == "scenes/" + boot->file &&
+    if (boot != nullptr && HoldsChapters(world.sceneIndex()) && sceneFile == "scenes/" + boot->file &&
         world.FindObjectOfType<GameManager>(true) == nullptr) {
         problems.push_back(
             {sceneFile, "", "",
