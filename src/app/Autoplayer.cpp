@@ -14,6 +14,7 @@
 #include "hints/HintList.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
+#include "player/PlayerControl.h"
 #include "scenes/SceneFlow.h"
 
 namespace tw {
@@ -119,6 +120,13 @@ bool Autoplayer::WalkTowards(float targetX, float tolerance) {
     PointerArea* button = MoveButton(dx > 0);
     if (button == nullptr) {
         return false;
+    }
+    // A press that something else took (the scene's fade from black, a panel) walks nobody: press
+    // again, as a player would.
+    auto* walker = player->GetComponent<PlayerControl>();
+    if (walkButton_ == button->gameObject() && walker != nullptr &&
+        !(dx > 0 ? walker->walkRight : walker->walkLeft)) {
+        StopWalking();
     }
     if (walkButton_ != button->gameObject()) {
         StopWalking();
