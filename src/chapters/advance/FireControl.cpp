@@ -1,0 +1,171 @@
+#include "chapters/advance/FireControl.h"
+
+#include <algorithm>
+#include <string>
+
+#include "actions/SmartUtilities.h"
+#include "core/GameManager.h"
+#include "core/SmartSave.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/physics/Collider2D.h"
+
+namespace tw {
+
+namespace {
+constexpr int kLeavesObject = 0;
+constexpr int kTwigsObject = 1;
+constexpr int kMatchesObject = 2;
+constexpr int kGlowObject = 3;
+constexpr int kCanteenReadyEvent = 0;
+constexpr int kRainBeginsEvent = 1;
+constexpr int kRainRestoredEvent = 2;
+constexpr int kEmptyPitDialogue = 1;
+}  // namespace
+
+void FireControl::Awake() {
+    smartS = GetComponent<SmartUtilities>();
+    saveS = GetComponent<SmartSave>();
+    tapAreaS = GetComponent<Collider2D>();
+    lerpTime = kLerpSeconds;
+}
+
+void FireControl::PlaceLeaves(float fadeTime) {
+    smartS->MasterFadeInLerp(kLeavesObject, fadeTime);
+    dryLeavesOn = true;
+}
+
+void FireControl::PlaceTwigs(float fadeTime) {
+    smartS->MasterFadeInLerp(kTwigsObject, fadeTime);
+    woodSticksOn = true;
+}
+
+void FireControl::FirePitSequence() {
+    // A copy: using an item clears the selection.
+    const std::string selected = GameManager::instance->selectedItemName;
+    if (selected == kDryLeaves && !dryLeavesOn && !woodSticksOn) {
+        smartS->MasterUseItem(0);
+        PlaceLeaves(kPlaceSeconds);
+    } else if (selected == kTwigs && !dryLeavesOn && !woodSticksOn) {
+        smartS->MasterUseItem(1);
+        PlaceTwigs(kPlaceSeconds);
+    } else if (selected == kDryLeaves && woodSticksOn && !dryLeavesOn) {
+        smartS->MasterUseItem(0);
+        PlaceLeaves(kPlaceSeconds);
+        pFire->Play();
+        saveS->SaveCheckPoint(CheckPoints::ADVFireOn);
+    } else if (selected == kTwigs && dryLeavesOn && !woodSticksOn) {
+        smartS->MasterUseItem(1);
+        PlaceTwigs(kPlaceSeconds);
+        pFire->Play();
+        saveS->SaveCheckPoint(CheckPoints::ADVFireOn);
+    } else if (selected == kWetMatches && dryLeavesOn && woodSticksOn) {
+        // The dry matches are granted in the step that takes the wet ones: a quit, a pause or a
+        // killed game in between can never leave the player holding neither.
+        smartS->MasterUseItem(2);
+        smartS->MasterPickupItem();
+        smartS->MasterFadeInLerp(kMatchesObject, kPlaceSeconds);
+        StartSequence("GetDryMatch", GetDryMatch());
+    }
+    if ((!dryLeavesOn && !woodSticksOn) || matchIsObtained) {
+        smartS->MasterInitiateDialogue(kEmptyPitDialogue);
+    }
+}
+
+Task FireControl::GetDryMatch() {
+    co_await WaitSeconds(kDryMatchSeconds);
+    rainHasStarted = true;
+    InitiateRain();
+}
+
+void FireControl::InitiateRain() {
+    pRain->Play();
+    pSmoke->Play();
+    pRainHittingGround->Play();
+    smartS->MasterFadeOutLerp(kLeavesObject, kLeavesGoneSeconds);
+    smartS->MasterFadeOutLerp(kTwigsObject, kLeavesGoneSeconds);
+    smartS->MasterEventCallBack(kRainBeginsEvent);
+    StartSequence("RainIncrease", RainIncrease());
+}
+
+Task FireControl::RainIncrease() {
+    pRain->SetMaxParticles(0);
+    while (pRain->maxParticles() < kRainFull) {
+        pRain->SetMaxParticles(pRain->maxParticles() + kRainStep);
+        co_await WaitSeconds(kRainStepSeconds);
+        if (pRain->maxParticles() == kRainHalf) {
+            smartS->MasterEventCallBack(kCanteenReadyEvent);
+            pRainHittingGround->Play();
+            pFire->Stop();
+            smartS->MasterFadeOutLerp(kGlowObject, kGlowGoneSeconds);
+            saveS->SaveCheckPoint(CheckPoints::ADVCanteenIsReady);
+        }
+    }
+}
+
+void FireControl::Update() {
+    if (!rainHasStarted) {
+        return;
+    }
+    currentLerpTime = std::min(currentLerpTime + time().deltaTime, lerpTime);
+    const float t = currentLerpTime / lerpTime;
+    pSmoke->SetStartColor({1.0f, 1.0f, 1.0f, t});
+    pFire->SetStartColor({1.0f, 1.0f, 1.0f, 1.0f - t});
+}
+
+void FireControl::DryLeavesHaveBeenPlaced() {
+    PlaceLeaves(0.0f);
+}
+
+void FireControl::WoodSticksHaveBeenPlaced() {
+    PlaceTwigs(0.0f);
+}
+
+void FireControl::FireIsOn() {
+    pFire->Play();
+    dryLeavesOn = true;
+    woodSticksOn = true;
+}
+
+void FireControl::AfterGettingDryMatchSegment() {
+    tapAreaS->SetTapArea(false);
+    pFire->Play();
+    InitiateRain();
+}
+
+void FireControl::RainingLook() {
+    tapAreaS->SetTapArea(false);
+    pRain->Play();
+    pSmoke->Play();
+    pRainHittingGround->Play();
+    pFire->Stop();
+    smartS->MasterFadeOutLerp(kGlowObject, 0.0f);
+}
+
+void FireControl::CanteenIsReadySegment() {
+    RainingLook();
+    smartS->MasterEventCallBack(kCanteenReadyEvent);
+    smartS->MasterEventCallBack(kRainRestoredEvent);
+}
+
+void FireControl::AfterGettingCanteenSegment() {
+    RainingLook();
+    smartS->MasterEventCallBack(kRainRestoredEvent);
+}
+
+TW_REGISTER_COMPONENT(FireControl) {
+    t.Field("pRain", &FireControl::pRain);
+    t.Field("pSmoke", &FireControl::pSmoke);
+    t.Field("pFire", &FireControl::pFire);
+    t.Field("pRainHittingGround", &FireControl::pRainHittingGround);
+    t.Field("matchIsObtained", &FireControl::matchIsObtained);
+    t.Op("FirePitSequence", &FireControl::FirePitSequence);
+    t.Op("InitiateRain", &FireControl::InitiateRain);
+    t.Op("DryLeavesHaveBeenPlaced", &FireControl::DryLeavesHaveBeenPlaced);
+    t.Op("WoodSticksHaveBeenPlaced", &FireControl::WoodSticksHaveBeenPlaced);
+    t.Op("FireIsOn", &FireControl::FireIsOn);
+    t.Op("AfterGettingDryMatchSegment", &FireControl::AfterGettingDryMatchSegment);
+    t.Op("CanteenIsReadySegment", &FireControl::CanteenIsReadySegment);
+    t.Op("AfterGettingCanteenSegment", &FireControl::AfterGettingCanteenSegment);
+}
+
+}  // namespace tw
