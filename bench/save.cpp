@@ -1,5 +1,6 @@
-// Time of one save of a typical record: serialising it, and replacing the file with and without
-// the flushes to disk that make the save crash-safe.
+// Time of one save of a typical record: serialising it, replacing the file with and without the
+// flushes to disk that make the save crash-safe, and what a frame that saves pays now that the
+// write runs on the writer thread.
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/NrbfWriter.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
 
 namespace {
 
@@ -69,6 +71,12 @@ int main() {
     Report("save without flush", 2000, [&] { ok &= file.Save(data, &error); });
     file.SetFlushToDisk(true);
     Report("save with flush (crash-safe)", 200, [&] { ok &= file.Save(data, &error); });
+    {
+        tw::SaveWriter writer(pattern);
+        Report("frame's part of a save (handover)", 2000, [&] { writer.Submit(data); });
+        writer.Flush();
+        ok &= writer.TakeOutcome() == std::optional<std::string>("");
+    }
     std::filesystem::remove_all(pattern);
     if (!ok) {
         std::fprintf(stderr, "a save failed: %s\n", error.c_str());

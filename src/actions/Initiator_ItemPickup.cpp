@@ -50,8 +50,10 @@ void Initiator_ItemPickup::PickupTheItem() {
         return;
     }
     // A full inventory refuses the item: recording the pickup or letting the object vanish then
-    // would lose the item for good and leave the chapter unfinishable.
-    if (!inventoryS->AddItem(itemToPickup)) {
+    // would lose the item for good and leave the chapter unfinishable. An item already held counts
+    // as picked up: a save written before each step was saved whole may hold the item without its
+    // checkpoint, and the chapter waits for that checkpoint.
+    if (!inventoryS->Holds(itemToPickup) && !inventoryS->AddItem(itemToPickup)) {
         return;
     }
     clicked = true;

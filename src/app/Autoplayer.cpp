@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/GameManager.h"
 #include "core/GameServices.h"
@@ -12,12 +14,12 @@
 #include "hints/HintList.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
+#include "scenes/SceneFlow.h"
 
 namespace tw {
 
 namespace {
 
-constexpr int kEndScene = 14;
 constexpr float kReferenceWidth = 1920.0f;
 constexpr float kReferenceHeight = 1080.0f;
 // How long the game gets to answer a tap before the next action.
@@ -57,25 +59,43 @@ Autoplayer::Autoplayer(World& world, GameProbe probe, std::optional<int> untilSc
                        double stallSeconds)
     : world_(world),
       probe_(std::move(probe)),
-      goal_(untilScene.value_or(kEndScene)),
+      goal_(untilScene.value_or(SceneFlow::kEndScene)),
       snapshotDir_(std::move(snapshotDir)),
       stallSeconds_(stallSeconds) {}
 
-void Autoplayer::Snapshot(size_t checkpointCount) {
+void Autoplayer::Snapshot() {
     GameManager* gm = GameManager::instance;
-    if (snapshotDir_.empty() || gm == nullptr || checkpointCount == 0 || world_.activeSceneIndex() < 2 ||
-        world_.activeSceneIndex() > 13) {
+    if (snapshotDir_.empty() || gm == nullptr || gm->savesCommitted() == lastSaveCommitted_) {
         return;
     }
+    lastSaveCommitted_ = gm->savesCommitted();
+    const int scene = world_.activeSceneIndex();
+    if (!SceneFlow::IsChapter(scene) && scene != SceneFlow::kLoadingScene) {
+        return;
+    }
+    // The copy must be what a player would find on disk after this save.
+    gm->WritePendingSave();
+    std::ifstream in(gm->SavePath(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.good() && !in.eof()) {
+        std::fprintf(stderr, "timewalk: autoplay could not read %s for a snapshot\n", gm->SavePath().c_str());
+        return;
+    }
+    if (bytes == lastSnapshot_) {
+        return;
+    }
+    lastSnapshot_ = bytes;
     std::error_code ec;
     std::filesystem::create_directories(snapshotDir_, ec);
-    const std::string name = std::to_string(world_.activeSceneIndex()) + "-" +
-                             std::to_string(checkpointCount) + "-" + gm->checkPoints.back() + ".dat";
-    std::filesystem::copy_file(gm->SavePath(), std::filesystem::path(snapshotDir_) / name,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) {
-        std::fprintf(stderr, "timewalk: autoplay could not keep a snapshot of %s: %s\n",
-                     gm->SavePath().c_str(), ec.message().c_str());
+    const auto chapter = gm->systemInfo.find(GameManager::kSceneIndexKey);
+    const std::string name = std::to_string(chapter != gm->systemInfo.end() ? chapter->second : scene) + "-" +
+                             std::to_string(++snapshotCount_) + "-" +
+                             (gm->checkPoints.empty() ? std::string("none") : gm->checkPoints.back()) +
+                             ".dat";
+    std::ofstream out(std::filesystem::path(snapshotDir_) / name, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    if (!out) {
+        std::fprintf(stderr, "timewalk: autoplay could not keep a snapshot in %s\n", snapshotDir_.c_str());
     }
 }
 
@@ -220,7 +240,9 @@ std::string Autoplayer::Describe() const {
 }
 
 std::optional<int> Autoplayer::AfterFrame() {
-    if (world_.requestedScene() == goal_ || world_.activeSceneIndex() == goal_) {
+    Snapshot();
+    // A scene asked for and then refused, or loaded at the end of this frame, has not been reached.
+    if (frameScene_ == goal_ && world_.activeSceneIndex() == goal_ && !world_.failure()) {
         std::printf("autoplay: reached scene %d after %.1f s of play\n", goal_, world_.time().unscaledTime);
         return 0;
     }
@@ -229,11 +251,9 @@ std::optional<int> Autoplayer::AfterFrame() {
 
 std::optional<int> Autoplayer::Tick() {
     const double now = world_.time().unscaledTime;
+    frameScene_ = world_.activeSceneIndex();
     size_t checkpoints = probe_.checkpoints ? probe_.checkpoints().size() : 0;
     if (world_.activeSceneIndex() != lastScene_ || checkpoints != lastCheckpointCount_) {
-        if (world_.activeSceneIndex() == lastScene_ && checkpoints > lastCheckpointCount_) {
-            Snapshot(checkpoints);
-        }
         lastScene_ = world_.activeSceneIndex();
         lastCheckpointCount_ = checkpoints;
         lastProgress_ = now;

@@ -20,17 +20,19 @@ class PointerArea;
 
 class Autoplayer {
 public:
-    // Stops at `untilScene` (default: the end scene, 14). Gives up after `stallSeconds` of real
-    // time without a new checkpoint or scene.
-    // With `snapshotDir`, copies the save file there after every new checkpoint, named
-    // "<scene>-<count>-<checkpoint>.dat", for tests that continue from each of them.
+    // Stops at `untilScene` (default: the end scene, 14) once that scene has loaded and run a
+    // frame. Gives up after `stallSeconds` of real time without a new checkpoint or scene.
+    // With `snapshotDir`, copies the save file there after every save the game writes in a chapter
+    // or the loading scene (each checkpoint, pickup, use, chapter entry), skipping copies equal to
+    // the one before, named "<chapter>-<count>-<last checkpoint>.dat", for tests that continue from
+    // each of them.
     Autoplayer(World& world, GameProbe probe, std::optional<int> untilScene, std::string snapshotDir = "",
                double stallSeconds = 240.0);
 
     // Before every frame. Returns the exit code once the run is over: 0 at the goal, 1 when stuck
     // (with a message naming the scene, the current hint and the recorded checkpoints).
     std::optional<int> Tick();
-    // After every frame: 0 once the goal scene has been asked for (it may not be built yet).
+    // After every frame: 0 once a whole frame has run in the goal scene.
     std::optional<int> AfterFrame();
 
 private:
@@ -41,7 +43,7 @@ private:
     bool ActOnHint();
     bool ActOnFrameScene();
     std::string Describe() const;
-    void Snapshot(size_t checkpointCount);
+    void Snapshot();
 
     World& world_;
     GameProbe probe_;
@@ -50,6 +52,11 @@ private:
     double stallSeconds_;
 
     int lastScene_ = -1;
+    // The scene that was active when the current frame began.
+    int frameScene_ = -1;
+    uint64_t lastSaveCommitted_ = 0;
+    size_t snapshotCount_ = 0;
+    std::string lastSnapshot_;
     size_t lastCheckpointCount_ = 0;
     double lastProgress_ = 0.0;
     double busyUntil_ = 0.0;

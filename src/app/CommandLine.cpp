@@ -11,6 +11,25 @@ bool ParseInt(const char* text, long long& out) {
     auto [ptr, ec] = std::from_chars(text, end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// "A,B,C" -> {"A", "B", "C"}, each name trimmed of surrounding spaces; empty names are refused.
+bool SplitNames(const std::string& text, std::vector<std::string>& out) {
+    size_t start = 0;
+    while (true) {
+        size_t comma = text.find(',', start);
+        std::string name = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        size_t first = name.find_first_not_of(' ');
+        size_t last = name.find_last_not_of(' ');
+        if (first == std::string::npos) {
+            return false;
+        }
+        out.push_back(name.substr(first, last - first + 1));
+        if (comma == std::string::npos) {
+            return true;
+        }
+        start = comma + 1;
+    }
+}
 }  // namespace
 
 const char* UsageText() {
@@ -21,13 +40,20 @@ const char* UsageText() {
            "  --script FILE       run an automation script; exit 0 when it ends, non-zero on a failed line\n"
            "  --autoplay          play the story by following the game's own hints, to the end scene\n"
            "  --until-scene N     with --autoplay: stop when scene N is reached\n"
-           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every checkpoint\n"
+           "  --snapshots DIR     with --autoplay: keep a copy of the save file after every save\n"
            "  --seed N            the random generator's seed\n"
            "  --language en|ja    the device language\n"
            "  --offline           no internet\n"
            "  --ads ready|none|skip|fail   how the rewarded-video service behaves\n"
+           "  --scene N           open chapter N at once through the loading scene, as a player continuing\n"
+           "                      it would (the boot notices and the title screen are skipped)\n"
+           "  --checkpoints A,B   with --scene: the checkpoints recorded there (names as saved)\n"
+           "  --items X,Y         with --scene: the inventory there, English item names in slot order\n"
+           "  --dev               the developer overlay (F1 shows and hides it) and reloading of\n"
+           "                      content files changed on disk\n"
            "  --check-content     validate the content and exit\n"
            "  --render-every-frame  with --headless: draw every frame offscreen (benchmarks)\n"
+           "  --stats             print frame times (median, 99th, worst) and where they went at exit\n"
            "  --fullscreen        fill the screen\n"
            "  --size WxH          the window size\n"
            "  --help, --version\n";
@@ -104,10 +130,32 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
                 error = "--ads takes ready, none, skip or fail";
                 return std::nullopt;
             }
+        } else if (arg == "--scene") {
+            const char* v = value("a chapter's scene index");
+            long long n = 0;
+            if (!v || !ParseInt(v, n) || n < 0 || n > 1000) {
+                error = error.empty() ? "--scene needs a chapter's scene index" : error;
+                return std::nullopt;
+            }
+            cl.jumpScene = int(n);
+        } else if (arg == "--checkpoints" || arg == "--items") {
+            const char* v = value("a comma-separated list of names");
+            if (!v) {
+                return std::nullopt;
+            }
+            if (!SplitNames(v, arg == "--items" ? cl.jumpItems : cl.jumpCheckpoints)) {
+                error = arg + " takes names separated by commas, for example " +
+                        (arg == "--items" ? "\"Gel,Info 1918\"" : "FirstDialogueDone,BBRAnnaIsTapped");
+                return std::nullopt;
+            }
+        } else if (arg == "--dev") {
+            cl.dev = true;
         } else if (arg == "--check-content") {
             cl.checkContent = true;
         } else if (arg == "--render-every-frame") {
             cl.renderEveryFrame = true;
+        } else if (arg == "--stats") {
+            cl.stats = true;
         } else if (arg == "--fullscreen") {
             cl.fullscreen = true;
         } else if (arg == "--size") {
@@ -136,6 +184,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     }
     if ((cl.untilScene || !cl.snapshotDir.empty()) && !cl.autoplay) {
         error = "--until-scene and --snapshots go with --autoplay";
+        return std::nullopt;
+    }
+    if ((!cl.jumpCheckpoints.empty() || !cl.jumpItems.empty()) && !cl.jumpScene) {
+        error = "--checkpoints and --items go with --scene";
         return std::nullopt;
     }
     return cl;

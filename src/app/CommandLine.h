@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -14,7 +15,7 @@ struct CommandLine {
     std::string script;
     bool autoplay = false;
     std::optional<int> untilScene;
-    // With --autoplay: a copy of the save file goes here after every new checkpoint (resume tests).
+    // With --autoplay: a copy of the save file goes here after every save (resume tests).
     std::string snapshotDir;
     uint64_t seed = 1;
     std::string language;  // "", "en" or "ja"
@@ -24,6 +25,15 @@ struct CommandLine {
     bool fullscreen = false;
     // Headless runs draw only for screenshots unless this asks for every frame (benchmarks).
     bool renderEveryFrame = false;
+    // Print frame-time percentiles and the per-part breakdown at exit.
+    bool stats = false;
+    // The checkpoint jump: open chapter `jumpScene` with these checkpoints recorded and these items
+    // (English names, in slot order) in the inventory, through the loading scene.
+    std::optional<int> jumpScene;
+    std::vector<std::string> jumpCheckpoints;
+    std::vector<std::string> jumpItems;
+    // The developer overlay and reloading content files changed on disk.
+    bool dev = false;
     int width = 1280;
     int height = 720;
     bool help = false;

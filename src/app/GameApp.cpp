@@ -80,6 +80,9 @@ int RunGame(int argc, char** argv, RunStats* stats) {
                 stats->realSeconds = world.time().unscaledTime;
                 stats->frames = world.time().frameCount;
             }
+            if (cl.stats) {
+                std::printf("%s", world.stats().Report().c_str());
+            }
             return code;
         };
         while (true) {

@@ -1,6 +1,8 @@
 #include "app/GameSession.h"
 
 #include "app/GameProbe.h"
+#include "audio/AudioPlayer.h"
+#include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
@@ -33,6 +35,14 @@ bool GameSession::Ready(std::string& error) {
             return false;
         }
     }
+    if (commandLine_.jumpScene) {
+        JumpTarget target{*commandLine_.jumpScene, commandLine_.jumpCheckpoints, commandLine_.jumpItems};
+        if (std::optional<std::string> problem = CheckJumpTarget(world_, target)) {
+            error = *problem;
+            return false;
+        }
+        jump_ = CanonicalJumpTarget(world_, target);
+    }
     if (commandLine_.autoplay) {
         autoplayer_.emplace(world_, probe_, commandLine_.untilScene, commandLine_.snapshotDir);
     }
@@ -41,6 +51,12 @@ bool GameSession::Ready(std::string& error) {
 
 std::optional<int> GameSession::BeforeFrame() {
     video_.Tick(world_.time().unscaledDeltaTime);
+    // After one frame of the boot scene the save file is read and the settings' defaults are in place.
+    if (jump_ && world_.time().frameCount > 0 && GameManager::instance != nullptr &&
+        AudioPlayer::instance != nullptr) {
+        JumpToCheckpoint(world_, *jump_);
+        jump_.reset();
+    }
     if (script_) {
         if (std::optional<int> done = script_->Tick(world_, probe_)) {
             return done;

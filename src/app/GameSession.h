@@ -9,6 +9,7 @@
 #include "app/Autoplayer.h"
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
+#include "devtools/CheckpointJump.h"
 #include "platform/DeviceServices.h"
 #include "platform/LocalVideoService.h"
 
@@ -20,7 +21,8 @@ class GameSession {
 public:
     GameSession(World& world, const CommandLine& commandLine);
 
-    // Sets up the services and reads the script; false with `error` when that fails.
+    // Sets up the services, reads the script and checks the names of a checkpoint jump; false with
+    // `error` when that fails.
     bool Ready(std::string& error);
     // Before every frame: advances the video service, the script and the autoplayer. Returns the exit code
     // once the run is over.
@@ -36,6 +38,8 @@ private:
     std::optional<ScriptRunner> script_;
     std::optional<Autoplayer> autoplayer_;
     GameProbe probe_;
+    // The command line's checkpoint jump, made once the boot scene has run its first frame.
+    std::optional<JumpTarget> jump_;
 };
 
 }  // namespace tw

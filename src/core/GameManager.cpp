@@ -6,6 +6,8 @@
 
 #include "core/GameServices.h"
 #include "platform/SaveFile.h"
+#include "platform/SaveWriter.h"
+#include "scenes/SceneFlow.h"
 
 namespace tw {
 
@@ -33,6 +35,9 @@ constexpr FlagEntry kFlags[] = {
 
 }  // namespace
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
 void GameManager::Awake() {
     if (instance == nullptr) {
         instance = this;
@@ -43,7 +48,14 @@ void GameManager::Awake() {
     Load();
 }
 
+void GameManager::LateUpdate() {
+    CommitPendingSave();
+    TakeWriteOutcome();
+}
+
 void GameManager::OnDestroy() {
+    WritePendingSave();
+    writer_.reset();
     if (instance == this) {
         instance = nullptr;
     }
@@ -65,15 +77,55 @@ GameData GameManager::ToGameData() const {
 }
 
 void GameManager::Save() {
-    SaveFile file(GameServices::Current().dataFolder);
-    std::string error;
-    if (!file.Save(ToGameData(), &error)) {
-        std::cerr << "Timewalk: the game could not be saved to " << file.Path() << ": " << error
+    savePending_ = true;
+}
+
+void GameManager::CommitPendingSave() {
+    if (!savePending_) {
+        return;
+    }
+    savePending_ = false;
+    const std::string& folder = GameServices::Current().dataFolder;
+    if (writer_ == nullptr || writerFolder_ != folder) {
+        // A new folder (tests install their own) gets its own writer once the old one is done.
+        writer_.reset();
+        writer_ = std::make_unique<SaveWriter>(folder);
+        writerFolder_ = folder;
+    }
+    writer_->Submit(ToGameData());
+    ++savesCommitted_;
+}
+
+void GameManager::WritePendingSave() {
+    CommitPendingSave();
+    if (writer_ != nullptr) {
+        writer_->Flush();
+    }
+    TakeWriteOutcome();
+}
+
+void GameManager::TakeWriteOutcome() {
+    if (writer_ == nullptr) {
+        return;
+    }
+    std::optional<std::string> outcome = writer_->TakeOutcome();
+    if (!outcome) {
+        return;
+    }
+    if (!outcome->empty()) {
+        std::cerr << "Timewalk: the game could not be saved: " << *outcome
                   << " (the previous save is kept)\n";
     }
+    saveProblem_ = std::move(*outcome);
 }
 
 void GameManager::Load() {
+    // Whatever is still on its way to the file belongs to the state about to be replaced; and the
+    // reading below clears leftover temporary files, which must not include one being written.
+    WritePendingSave();
+    if (instance != nullptr && instance != this) {
+        instance->WritePendingSave();
+    }
     SaveFile file(GameServices::Current().dataFolder);
     GameData data;
     LoadResult result = file.Load(data);
@@ -95,12 +147,36 @@ void GameManager::Load() {
         case LoadResult::Status::FirstStart:
             break;
     }
+    RepairStoredChapter();
     // Labels and sliders read these keys unchecked, some before the boot sequence writes the
     // defaults, so they are present from the moment the state exists.
     systemInfo.try_emplace(kSceneIndexKey, kDefaultSceneIndex);
     systemInfo.try_emplace(kLanguageKey, kDefaultLanguage);
     volume.try_emplace(kBgmVolKey, kDefaultVolume);
     volume.try_emplace(kSfxVolKey, kDefaultVolume);
+}
+
+void GameManager::RepairStoredChapter() {
+    auto stored = systemInfo.find(kSceneIndexKey);
+    const SceneIndex& index = world().sceneIndex();
+    if (stored == systemInfo.end() || SceneFlow::CanOpenChapter(index, stored->second)) {
+        return;
+    }
+    int32_t chapter = kDefaultSceneIndex;
+    for (auto reached = scenesUnlocked.rbegin(); reached != scenesUnlocked.rend(); ++reached) {
+        if (SceneFlow::CanOpenChapter(index, *reached)) {
+            chapter = *reached;
+            break;
+        }
+    }
+    std::cerr << "Timewalk: the saved chapter " << stored->second
+              << " cannot be opened; the game continues at chapter " << chapter << " instead\n";
+    stored->second = chapter;
+    // The recorded steps belong to the chapter that cannot be opened; some names (the first
+    // dialogue, the scene change) are shared by every chapter and would skip steps of this one.
+    checkPoints.clear();
+    hintID = 0;
+    Save();
 }
 
 void GameManager::Reset() {

@@ -5,10 +5,19 @@
 // The first GameManager created becomes `instance` and survives every scene load; any later one
 // removes its own object at once. Each loads "gameInfo.dat" from the data folder of GameServices
 // when it is created. Everything reaches the state through `instance`, never by tag.
+//
+// Saving: Save() only asks for a save. The saves asked for during a frame are written once, in the
+// game state's LateUpdate, as one record handed to a writer thread that replaces the file
+// atomically, newest record last. So every step of play (an item and its checkpoint, a use and its
+// checkpoint) reaches the file whole or not at all, and the frame never waits for the disk.
+// WritePendingSave() writes at once and waits; quitting, going to the background and the game
+// state's removal call it.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +26,8 @@
 #include "platform/GameData.h"
 
 namespace tw {
+
+class SaveWriter;
 
 class GameManager : public Component {
 public:
@@ -53,13 +64,21 @@ public:
     int32_t sceneToOpen = 0;
     bool ResetInventory = false;
 
-    // Writes the six saved values to the save file, replacing it atomically. A failed write keeps
-    // the previous file and is reported on the error stream naming the file and the reason.
+    GameManager();
+    ~GameManager() override;
+
+    // Asks for the six saved values to be written at the end of this frame (see Saving above). A
+    // failed write keeps the previous file, is reported on the error stream naming the file and the
+    // reason, and shows in saveProblem.
     void Save();
+    // Writes a save asked for and not yet written, and returns once the file holds it (and every
+    // earlier one). For quitting and for going to the background; harmless when nothing is pending.
+    void WritePendingSave();
     // Reads the save file into the saved values. No file: a first start, the values stay as they
     // are. An unreadable file is moved aside by the save file (and reported), and the state starts
-    // empty. Afterwards any of the four settings keys that is absent holds its default, so nothing
-    // that reads them can find one missing; the boot sequence still writes and saves them.
+    // empty. A stored chapter that cannot be opened is repaired (see RepairStoredChapter).
+    // Afterwards any of the four settings keys that is absent holds its default, so nothing that
+    // reads them can find one missing; the boot sequence still writes and saves them.
     void Load();
     // Empties systemInfo, volume, scenesUnlocked, checkPoints and inventory, then saves; hintID and
     // the flags keep their values.
@@ -87,9 +106,31 @@ public:
 
     // The file's full path (for messages and tests).
     std::string SavePath() const;
+    // Saves handed to the writer so far (one per frame that asked for any); for the autoplayer's
+    // copies after every save.
+    uint64_t savesCommitted() const { return savesCommitted_; }
+    // Why the latest write failed, in the writer's words; empty while saving works.
+    const std::string& saveProblem() const { return saveProblem_; }
 
     void Awake() override;
+    void LateUpdate() override;
     void OnDestroy() override;
+
+private:
+    // A stored chapter that this build cannot open (a scene that is not a chapter, or one not
+    // built) would end the game at every start: it becomes the latest reached chapter that can be
+    // opened, else the first, with a line saying so.
+    void RepairStoredChapter();
+    // Hands the state to the writer if a save was asked for.
+    void CommitPendingSave();
+    // Takes the outcome of finished writes into saveProblem.
+    void TakeWriteOutcome();
+
+    bool savePending_ = false;
+    uint64_t savesCommitted_ = 0;
+    std::string saveProblem_;
+    std::string writerFolder_;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace tw

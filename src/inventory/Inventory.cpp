@@ -1,5 +1,8 @@
 #include "inventory/Inventory.h"
 
+#include <iostream>
+#include <map>
+
 #include "audio/SystemSoundControl.h"
 #include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
@@ -45,13 +48,48 @@ void Inventory::Start() {
     if (itemList == nullptr) {
         return;
     }
-    for (size_t i = 0; i < itemList->Items.size(); ++i) {
-        auto saved = game.inventory.find(static_cast<int32_t>(i));
-        // Only a damaged save file holds a slot outside the row; such an entry shows nothing.
-        if (saved == game.inventory.end() || saved->second < 0 || saved->second >= numSlots) {
+    RestoreSavedItems(game);
+}
+
+void Inventory::RestoreSavedItems(GameManager& game) {
+    // Only a damaged save holds an item unknown to the catalogue, two items in one slot or a slot
+    // outside the row. Every known item is kept: in its saved slot where that is free, else in the
+    // first free one, so a chapter never waits for an item that cannot show.
+    std::map<int32_t, int32_t> restored;
+    std::vector<int32_t> homeless;
+    bool repaired = false;
+    for (const auto& [itemID, slot] : game.inventory) {
+        if (itemID < 0 || static_cast<size_t>(itemID) >= itemList->Items.size()) {
+            std::cerr << "Timewalk: the save holds item " << itemID
+                      << ", which the item catalogue does not know; it is dropped\n";
+            repaired = true;
+        } else if (slot < 0 || slot >= numSlots || items[static_cast<size_t>(slot)] != nullptr) {
+            homeless.push_back(itemID);
+        } else {
+            ShowInSlot(slot, ItemList::Entry(itemList, itemID));
+            restored[itemID] = slot;
+        }
+    }
+    for (int32_t itemID : homeless) {
+        repaired = true;
+        const int32_t saved = game.inventory.at(itemID);
+        int free = 0;
+        while (free < numSlots && items[static_cast<size_t>(free)] != nullptr) {
+            ++free;
+        }
+        if (free == numSlots) {
+            std::cerr << "Timewalk: the save holds more items than the six slots; item " << itemID
+                      << " is dropped\n";
             continue;
         }
-        ShowInSlot(saved->second, ItemList::Entry(itemList, static_cast<int>(i)));
+        std::cerr << "Timewalk: the save puts item " << itemID << " in slot " << saved
+                  << ", which cannot hold it; it goes to slot " << free << "\n";
+        ShowInSlot(free, ItemList::Entry(itemList, itemID));
+        restored[itemID] = free;
+    }
+    if (repaired) {
+        game.inventory = std::move(restored);
+        game.Save();
     }
 }
 

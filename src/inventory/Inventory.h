@@ -16,6 +16,7 @@ class Image;
 class Text;
 class ItemEffect;
 class SystemSoundControl;
+class GameManager;
 
 class Inventory : public Component {
 public:
@@ -60,6 +61,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    // Restores the saved items into their slots, repairing a map a damaged save left impossible.
     void Start() override;
     void OnDisable() override;
 
@@ -69,6 +71,7 @@ public:
 
 private:
     void ShowInSlot(int slot, const ItemRef& item);
+    void RestoreSavedItems(GameManager& game);
     void ApplyLanguage(bool toJapanese);
     Task SelectionDelay();
 

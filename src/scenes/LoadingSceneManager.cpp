@@ -83,6 +83,12 @@ void LoadingSceneManager::Start() {
         timeManagerS->SetTimeScaleToOne();
     }
 
+    if (SceneFlow::IsChapter(sceneToLoad) && !SceneFlow::CanOpenChapter(world().sceneIndex(), sceneToLoad)) {
+        // The story goes on in chapters this build does not hold yet: the end scene closes what
+        // there is, and the save stays on the chapter just played, ready for them.
+        sceneToLoad = SceneFlow::kEndScene;
+        gm.ResetInventory = false;
+    }
     if (SceneFlow::IsChapter(sceneToLoad)) {
         if (gm.ResetInventory) {
             GrantStartingItems(sceneToLoad);

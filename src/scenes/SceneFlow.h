@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/SceneIndex.h"
+
 namespace tw {
 
 struct SceneFlow {
@@ -25,6 +27,11 @@ struct SceneFlow {
 
     // Scenes 2 to 13: the values of "sceneIndex" and of scenesUnlocked.
     static constexpr bool IsChapter(int32_t scene) { return scene >= kOpening && scene <= kPark; }
+    // A chapter this build holds: the only scenes a save may continue at. Until the story is
+    // complete, the later chapters are missing from the index.
+    static bool CanOpenChapter(const SceneIndex& index, int32_t scene) {
+        return IsChapter(scene) && index.Find(scene) != nullptr;
+    }
 };
 
 }  // namespace tw

@@ -6,6 +6,7 @@
 
 #include "actions/ActionScene.h"
 #include "actions/Initiator_ItemUse.h"
+#include "core/GameServices.h"
 #include "core/SystemSettingsManager.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "inventory/Inventory.h"
 #include "inventory/ItemEffect.h"
+#include "platform/SaveFile.h"
 
 namespace tw {
 namespace {
@@ -89,6 +91,39 @@ TEST_F(ItemPickupTest, FullInventoryLeavesTheObjectToBePickedUpLater) {
     pickup->PickupTheItem();
     EXPECT_TRUE(inventory->Holds(Item(8)));
     EXPECT_EQ(game->checkPoints, std::vector<std::string>{"HSPGelPickedup"});
+}
+
+TEST_F(ItemPickupTest, PickupOfAnItemAlreadyHeld_RecordsItsCheckpointAndVanishesWithoutACopy) {
+    ASSERT_TRUE(inventory->AddItem(Item(8)));
+    pickup->PickupTheItem();
+    w.Seconds(1.5f);
+    EXPECT_EQ(game->checkPoints, std::vector<std::string>{"HSPGelPickedup"});
+    EXPECT_FALSE(pickupObject->activeSelf());
+    int copies = 0;
+    for (const ItemRef& held : inventory->items) {
+        copies += held == Item(8) ? 1 : 0;
+    }
+    EXPECT_EQ(copies, 1);
+}
+
+TEST_F(ItemPickupTest, PickupAndUse_EachReachTheFileInOneWriteWithTheirCheckpoint) {
+    const uint64_t before = game->savesCommitted();
+    pickup->PickupTheItem();
+    w.Frames(1);
+    EXPECT_EQ(game->savesCommitted(), before + 1);
+    game->WritePendingSave();
+    GameData saved;
+    SaveFile(GameServices::Current().dataFolder).Load(saved);
+    EXPECT_EQ(saved.inventory.count(8), 1u);
+    EXPECT_EQ(saved.checkPoints, std::vector<std::string>{"HSPGelPickedup"});
+
+    use->UseTheItem(0);
+    w.Frames(1);
+    EXPECT_EQ(game->savesCommitted(), before + 2);
+    game->WritePendingSave();
+    SaveFile(GameServices::Current().dataFolder).Load(saved);
+    EXPECT_EQ(saved.inventory.count(8), 0u);
+    EXPECT_EQ(saved.checkPoints, (std::vector<std::string>{"HSPGelPickedup", "BBRGelApplied"}));
 }
 
 TEST_F(ItemPickupTest, UseConsumesBurstsAtTheTargetRecordsOnceAndSwitchesTheTargetOff) {

@@ -62,13 +62,14 @@ TEST_F(GameManagerTest, SecondGameManager_RemovesItselfAndTheFirstSurvivesAScene
 
 TEST_F(GameManagerTest, SaveThenLoad_RestoresAllSixValuesAndBothListsInOrder) {
     GameManager* gm = MakeGameManager();
-    gm->systemInfo = {{"sceneIndex", 9}, {"language", 1}};
+    gm->systemInfo = {{"sceneIndex", 3}, {"language", 1}};
     gm->volume = {{"bgmVol", 0.5f}, {"sfxVol", 0.75f}};
     gm->inventory = {{12, 0}, {2, 1}, {11, 2}};
     gm->scenesUnlocked = {2, 3, 4, 5, 6, 7, 8, 9};
     gm->checkPoints = {"SceneStarted", "BFDEnemyGone", "BFDCigarPickedup", "BFDMineExploded"};
     gm->hintID = 4;
     gm->Save();
+    tw().Frames(1);
 
     gm->systemInfo.clear();
     gm->volume.clear();
@@ -78,7 +79,7 @@ TEST_F(GameManagerTest, SaveThenLoad_RestoresAllSixValuesAndBothListsInOrder) {
     gm->hintID = 0;
     gm->Load();
 
-    EXPECT_EQ(gm->systemInfo, (std::map<std::string, int32_t>{{"sceneIndex", 9}, {"language", 1}}));
+    EXPECT_EQ(gm->systemInfo, (std::map<std::string, int32_t>{{"sceneIndex", 3}, {"language", 1}}));
     EXPECT_EQ(gm->volume, (std::map<std::string, float>{{"bgmVol", 0.5f}, {"sfxVol", 0.75f}}));
     EXPECT_EQ(gm->inventory, (std::map<int32_t, int32_t>{{12, 0}, {2, 1}, {11, 2}}));
     EXPECT_EQ(gm->scenesUnlocked, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9}));
@@ -86,6 +87,92 @@ TEST_F(GameManagerTest, SaveThenLoad_RestoresAllSixValuesAndBothListsInOrder) {
                                                          "BFDMineExploded"}));
     EXPECT_EQ(gm->hintID, 4);
 }
+
+TEST_F(GameManagerTest, SavesOfOneFrame_AreWrittenOnceAtItsEndWithTheLatestState) {
+    GameManager* gm = MakeGameManager();
+    tw().Frames(1);
+    gm->inventory = {{5, 0}};
+    gm->Save();
+    gm->checkPoints = {"SceneStarted", "HSPGelPickedup"};
+    gm->Save();
+    EXPECT_FALSE(std::filesystem::exists(SavePath()));
+
+    tw().Frames(1);
+    EXPECT_EQ(gm->savesCommitted(), 1u);
+    GameData saved = ReadSave();
+    EXPECT_EQ(saved.inventory, (std::map<int32_t, int32_t>{{5, 0}}));
+    EXPECT_EQ(saved.checkPoints, (std::vector<std::string>{"SceneStarted", "HSPGelPickedup"}));
+
+    tw().Frames(3);
+    EXPECT_EQ(gm->savesCommitted(), 1u);
+}
+
+TEST_F(GameManagerTest, PendingSave_IsWrittenWhenTheGameStateIsRemoved) {
+    GameManager* gm = MakeGameManager();
+    gm->checkPoints = {"SceneStarted"};
+    gm->Save();
+    gm->gameObject()->Destroy();
+    tw().Frames(1);
+    EXPECT_EQ(GameManager::instance, nullptr);
+    GameData saved;
+    SaveFile(folder_.string()).Load(saved);
+    EXPECT_EQ(saved.checkPoints, std::vector<std::string>{"SceneStarted"});
+}
+
+TEST_F(GameManagerTest, FailedWrite_ShowsInSaveProblemUntilAWriteSucceeds) {
+    GameManager* gm = MakeGameManager();
+    tw().Frames(1);
+    std::filesystem::create_directory(SavePath());
+    gm->Save();
+    gm->WritePendingSave();
+    EXPECT_NE(gm->saveProblem().find("gameInfo.dat"), std::string::npos) << gm->saveProblem();
+
+    std::filesystem::remove(SavePath());
+    gm->Save();
+    gm->WritePendingSave();
+    EXPECT_EQ(gm->saveProblem(), "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(SavePath()));
+}
+
+// The test content holds chapters 2 and 3 only, besides the title, end and loading scenes.
+struct StoredChapterCase {
+    const char* name;
+    int32_t stored;
+    std::vector<int32_t> unlocked;
+    int32_t continuedAt;
+};
+
+class StoredChapterTest : public GameStateTest, public ::testing::WithParamInterface<StoredChapterCase> {};
+
+TEST_P(StoredChapterTest, AChapterThatCannotBeOpenedBecomesTheLatestReachedOneThatCan) {
+    const StoredChapterCase& c = GetParam();
+    GameData saved;
+    saved.systemInfo = {{"sceneIndex", c.stored}, {"language", 1}};
+    saved.scenesUnlocked = c.unlocked;
+    saved.checkPoints = {"SceneStarted", "FirstDialogueDone"};
+    saved.hintID = 2;
+    WriteSave(saved);
+
+    GameManager* gm = MakeGameManager();
+
+    EXPECT_EQ(gm->systemInfo.at("sceneIndex"), c.continuedAt);
+    EXPECT_EQ(gm->systemInfo.at("language"), 1);
+    EXPECT_EQ(gm->scenesUnlocked, c.unlocked);
+    const bool repaired = c.stored != c.continuedAt;
+    EXPECT_EQ(gm->checkPoints.empty(), repaired);
+    EXPECT_EQ(ReadSave().systemInfo.at("sceneIndex"), c.continuedAt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredChapterTest,
+    ::testing::Values(StoredChapterCase{"Openable_StaysWithItsSteps", 3, {2, 3}, 3},
+                      StoredChapterCase{"NotBuilt_LatestReached", 4, {2, 3, 4}, 3},
+                      StoredChapterCase{"Huge_LatestReached", 2147483647, {3, 2}, 2},
+                      StoredChapterCase{"Negative_FirstWhenNothingReachedCanOpen", -1, {9, 999}, 2},
+                      StoredChapterCase{"Boot", 0, {2}, 2}, StoredChapterCase{"Title", 1, {2, 3}, 3},
+                      StoredChapterCase{"End", 14, {2, 3}, 3}, StoredChapterCase{"Loading", 15, {}, 2},
+                      StoredChapterCase{"Beyond", 999, {2, 3}, 3}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(GameManagerTest, Reset_SavesEmptyCollectionsAndKeepsTheHint) {
     GameManager* gm = MakeGameManager();

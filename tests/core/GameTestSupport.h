@@ -58,8 +58,18 @@ protected:
     }
 
     std::string SavePath() const { return (folder_ / SaveFile::kFileName).string(); }
-    bool SaveExists() const { return std::filesystem::exists(SavePath()); }
+    // What the file holds once the saves asked for so far are written, as at the end of the frame.
+    static void WritePending() {
+        if (GameManager::instance != nullptr) {
+            GameManager::instance->WritePendingSave();
+        }
+    }
+    bool SaveExists() const {
+        WritePending();
+        return std::filesystem::exists(SavePath());
+    }
     GameData ReadSave() const {
+        WritePending();
         GameData data;
         SaveFile(folder_.string()).Load(data);
         return data;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/GameManager.h"
+#include "core/GameServices.h"
 #include "core/SystemSettingsManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/ItemEffect.h"
+#include "platform/SaveFile.h"
 #include "support/TestWorld.h"
 
 namespace tw {
@@ -154,6 +156,39 @@ TEST_F(InventoryTest, RestorePutsSavedItemsBackIntoTheirSlots) {
     EXPECT_EQ(inventory->items[1], nullptr);
     EXPECT_EQ(inventory->itemNames[2]->text(), "Info 1918");
 }
+
+struct DamagedMapCase {
+    const char* name;
+    std::map<int32_t, int32_t> saved;
+    std::map<int32_t, int32_t> restored;
+};
+
+class InventoryRepairTest : public InventoryTest, public ::testing::WithParamInterface<DamagedMapCase> {};
+
+TEST_P(InventoryRepairTest, RestoreKeepsEveryKnownItemWhereItFitsAndSavesTheRepair) {
+    const DamagedMapCase& c = GetParam();
+    game->inventory = c.saved;
+    BuildInventory();
+    EXPECT_EQ(game->inventory, c.restored);
+    for (const auto& [itemID, slot] : c.restored) {
+        EXPECT_EQ(SlotOf(itemID), slot) << "item " << itemID;
+    }
+    game->WritePendingSave();
+    GameData file;
+    SaveFile(GameServices::Current().dataFolder).Load(file);
+    EXPECT_EQ(file.inventory, c.restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InventoryRepairTest,
+    ::testing::Values(
+        DamagedMapCase{"TwoInOneSlot_SecondGoesToTheFirstFree", {{5, 2}, {8, 2}}, {{5, 2}, {8, 0}}},
+        DamagedMapCase{"SlotsOutsideTheRow", {{5, 7}, {8, -1}, {10, 1}}, {{10, 1}, {5, 0}, {8, 2}}},
+        DamagedMapCase{"UnknownItemsDropped", {{-3, 1}, {5, 0}, {9999, 3}}, {{5, 0}}},
+        DamagedMapCase{"SeventhItemHasNoRoom",
+                       {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 0}},
+                       {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(InventoryTest, LanguageSwitchChangesLabelsButNotTheSelectedName) {
     BuildInventory();

@@ -57,8 +57,10 @@ protected:
 
 TEST_F(PreloadTest, WritesTheFourDefaultsToTheSaveFileInTheFirstFrame) {
     Boot(DeviceServices::kEnglish);
-    ASSERT_TRUE(std::filesystem::exists(GameManager::instance->SavePath()));
     GameManager& gm = *GameManager::instance;
+    ASSERT_EQ(gm.savesCommitted(), 1u);
+    gm.WritePendingSave();
+    ASSERT_TRUE(std::filesystem::exists(gm.SavePath()));
     gm.systemInfo.clear();
     gm.volume.clear();
     gm.Load();

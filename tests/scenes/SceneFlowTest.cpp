@@ -156,6 +156,26 @@ TEST_P(TitleAndEndTest, GoingThereChangesNoProgressAndSavesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, TitleAndEndTest, ::testing::Values(1, 14));
 
+TEST_F(SceneFlowTest, ChapterNotBuilt_LeadsToTheEndSceneAndTheSaveStaysOnTheChapterPlayed) {
+    gm->systemInfo["sceneIndex"] = 3;
+    gm->scenesUnlocked = {2, 3};
+    gm->checkPoints = {"SceneStarted", "SceneChange"};
+    gm->sceneToOpen = 4;
+    gm->ResetInventory = true;
+    AudioPlayer::instance->ResetAllAudio();
+
+    world().LoadSceneNow(15);
+    tw().Seconds(0.2f);
+
+    EXPECT_EQ(world().activeSceneIndex(), 14);
+    EXPECT_FALSE(world().failure().has_value());
+    EXPECT_EQ(gm->systemInfo.at("sceneIndex"), 3);
+    EXPECT_EQ(gm->checkPoints, (std::vector<std::string>{"SceneStarted", "SceneChange"}));
+    EXPECT_EQ(gm->scenesUnlocked, (std::vector<int32_t>{2, 3}));
+    EXPECT_FALSE(gm->ResetInventory);
+    EXPECT_FALSE(SaveExists());
+}
+
 TEST(LoadingSceneManagerTable, ReplaysOfTheTwoLastVisitsGrantTheSameItemsAndEarlyChaptersNone) {
     auto items = [](int scene) {
         auto span = LoadingSceneManager::StartingItems(scene);

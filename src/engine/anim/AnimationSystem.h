@@ -11,6 +11,7 @@ class AnimationSystem : public EngineSystem {
 public:
     // `world` must outlive the system.
     explicit AnimationSystem(World& world) : world_(world) {}
+    const char* Name() const override { return "animation"; }
     void Animate(float dt, float realDt) override;
 
 private:

@@ -18,6 +18,7 @@ public:
     // one line on stderr).
     static std::unique_ptr<AudioBackend> MakeBackend(bool headless);
 
+    const char* Name() const override { return "audio"; }
     void LateFrame(float dt, float realDt) override;
 
     AudioBackend& backend() { return *backend_; }

@@ -6,7 +6,8 @@
 // enabled, OnEnable(). A component of an inactive object gets them when its object first becomes
 // active in the hierarchy.
 // Start(): once, before the component's first FixedUpdate/Update, while enabled and active; also in
-// execution order, so a late type's Start sees every earlier type's Start done.
+// execution order, lowest first, so a late type's Start sees every earlier type's Start done,
+// including those of objects that an earlier Start switched on.
 // Each frame: input and taps -> physics steps (0.02 s of game time each, as many as the scaled time
 // allows, none at time scale 0): FixedUpdate() then the step's contact calls -> Update() -> timed
 // sequences and delayed calls resume -> animators advance and fire their events -> LateUpdate() ->

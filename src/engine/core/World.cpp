@@ -12,8 +12,23 @@ namespace detail {
 std::unordered_map<uint64_t, GameObject*>& ObjectTable();
 }
 
-World::World(WorldConfig config) : resources_(std::move(config.contentDir)), random_(config.seed) {
+World::World(WorldConfig config)
+    : resources_(std::move(config.contentDir)),
+      random_(config.seed),
+      inputPart_(stats_.PartNamed("input")),
+      scriptsPart_(stats_.PartNamed("scripts")),
+      sequencesPart_(stats_.PartNamed("sequences")),
+      scenePart_(stats_.PartNamed("scene changes")) {
     sceneIndex_.Load(resources_);
+}
+
+void World::AddToPhases(EngineSystem* system, const std::array<bool, kPhases>& overrides) {
+    const FrameStats::Part part = stats_.PartNamed(system->Name());
+    for (size_t phase = 0; phase < kPhases; ++phase) {
+        if (overrides[phase]) {
+            phaseSystems_[phase].push_back({system, part});
+        }
+    }
 }
 
 World::~World() {
@@ -147,7 +162,10 @@ void World::SetTimeScale(float scale) {
 }
 
 void World::RunPendingStarts() {
-    for (int pass = 0; pass < 8 && !pendingStart_.empty(); ++pass) {
+    // Lowest execution order first. A Start that switches objects on queues their components, and
+    // they join the round before any later-order component still waiting, so a late type (the
+    // checkpoint restorer) starts only once no earlier type is left to start anywhere in the scene.
+    for (int round = 0; round < kMaxStartRounds && !pendingStart_.empty(); ++round) {
         std::vector<uint64_t> ids;
         ids.swap(pendingStart_);
         std::vector<Component*> list;
@@ -158,12 +176,22 @@ void World::RunPendingStarts() {
         }
         std::stable_sort(list.begin(), list.end(),
                          [](Component* a, Component* b) { return a->type()->order < b->type()->order; });
+        if (list.empty()) {
+            continue;
+        }
+        const int lowest = list.front()->type()->order;
+        std::vector<uint64_t> later;
         for (Component* c : list) {
-            if (!c->started_ && c->IsActiveAndEnabled()) {
+            if (c->type()->order != lowest) {
+                later.push_back(c->id());
+            } else if (!c->started_ && c->IsActiveAndEnabled()) {
                 c->started_ = true;
                 c->Start();
             }
         }
+        // Those queued meanwhile go behind the ones that were already waiting.
+        later.insert(later.end(), pendingStart_.begin(), pendingStart_.end());
+        pendingStart_.swap(later);
     }
 }
 
@@ -195,6 +223,7 @@ void World::ForEachActive(const std::function<void(Component*)>& call) {
 }
 
 void World::Step(float realSeconds) {
+    stats_.BeginFrame();
     float realDt = std::clamp(realSeconds, 0.0f, kMaxFrameSeconds);
     time_.frameCount++;
     time_.unscaledDeltaTime = realDt;
@@ -203,14 +232,17 @@ void World::Step(float realSeconds) {
     time_.unscaledTime += realDt;
     detail::SetClock(time_.time, time_.unscaledTime);
 
-    for (auto& s : systems_) {
-        s->BeginFrame();
+    for (const PhaseEntry& e : phaseSystems_[kBeginFramePhase]) {
+        e.system->BeginFrame();
+        stats_.Lap(e.part);
     }
     for (const PointerEvent& e : input_.BeginFrame()) {
         input_.Apply(e);
         RoutePointer(e);
     }
+    stats_.Lap(inputPart_);
     RunPendingStarts();
+    stats_.Lap(scriptsPart_);
 
     fixedAccumulator_ += time_.deltaTime;
     float frameDelta = time_.deltaTime;
@@ -218,26 +250,44 @@ void World::Step(float realSeconds) {
         fixedAccumulator_ -= kFixedStep;
         time_.deltaTime = kFixedStep;
         ForEachActive([](Component* c) { c->FixedUpdate(); });
-        for (auto& s : systems_) {
-            s->FixedStep(kFixedStep);
+        stats_.Lap(scriptsPart_);
+        for (const PhaseEntry& e : phaseSystems_[kFixedStepPhase]) {
+            e.system->FixedStep(kFixedStep);
+            stats_.Lap(e.part);
         }
     }
     time_.deltaTime = frameDelta;
 
     RunPendingStarts();
     ForEachActive([](Component* c) { c->Update(); });
+    stats_.Lap(scriptsPart_);
     ResumeSequences();
-    for (auto& s : systems_) {
-        s->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+    stats_.Lap(sequencesPart_);
+    for (const PhaseEntry& e : phaseSystems_[kAnimatePhase]) {
+        e.system->Animate(time_.deltaTime, time_.unscaledDeltaTime);
+        stats_.Lap(e.part);
     }
     ForEachActive([](Component* c) { c->LateUpdate(); });
-    for (auto& s : systems_) {
-        s->LateFrame(time_.deltaTime, time_.unscaledDeltaTime);
+    stats_.Lap(scriptsPart_);
+    for (const PhaseEntry& e : phaseSystems_[kLateFramePhase]) {
+        e.system->LateFrame(time_.deltaTime, time_.unscaledDeltaTime);
+        stats_.Lap(e.part);
     }
-    for (auto& s : systems_) {
-        s->Render();
+    for (const PhaseEntry& e : phaseSystems_[kRenderPhase]) {
+        e.system->Render();
+        stats_.Lap(e.part);
+    }
+    if (openingSince_) {
+        // This was the new scene's first frame.
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - *openingSince_)
+                .count();
+        stats_.SceneOpened(activeScene_, ms, time_.frameCount);
+        openingSince_.reset();
     }
     EndOfFrame();
+    stats_.Lap(scenePart_);
+    stats_.EndFrame(time_.frameCount);
 }
 
 std::vector<EngineSystem*> World::SystemsByPointerPriority() const {
@@ -435,6 +485,9 @@ void World::LoadScene(int buildIndex) {
         return;
     }
     pendingScene_ = buildIndex;
+    if (!loadRequestedAt_) {
+        loadRequestedAt_ = std::chrono::steady_clock::now();
+    }
 }
 
 void World::LoadSceneNow(int buildIndex) {
@@ -444,6 +497,9 @@ void World::LoadSceneNow(int buildIndex) {
             ContentProblem{"scenes/index.json", "", "",
                            "scene " + std::to_string(buildIndex) + " is not in the scene index"});
     }
+    // A scene opened before it was ever drawn is not counted; this one is, from its request.
+    openingSince_ = loadRequestedAt_.value_or(std::chrono::steady_clock::now());
+    loadRequestedAt_.reset();
     UnloadScene();
     const std::string file = "scenes/" + entry->file;
     Node doc = resources_.ReadNode(file);

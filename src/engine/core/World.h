@@ -3,6 +3,8 @@
 // (tests make their own). See Component.h for the lifecycle and frame order it drives.
 #pragma once
 
+#include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
@@ -29,6 +32,8 @@ namespace tw {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // The name its time is reported under in the frame statistics.
+    virtual const char* Name() const { return "other systems"; }
     // Start of a frame, before input is routed: a window system polls its events here.
     virtual void BeginFrame() {}
     // Higher goes first when a pointer event is routed; return true from OnPointer to consume it.
@@ -88,6 +93,10 @@ public:
     // 0 pauses, 0.2 is slow motion, 1 is normal. Negative values are clamped to 0.
     void SetTimeScale(float scale);
 
+    // Real time spent per frame and per part of the frame (see FrameStats.h).
+    FrameStats& stats() { return stats_; }
+    const FrameStats& stats() const { return stats_; }
+
     Random& random() { return random_; }
     Input& input() { return input_; }
     Resources& resources() { return resources_; }
@@ -110,7 +119,7 @@ public:
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Systems.
+    // Systems. A system takes part in the phases whose hooks its class overrides.
     template <class T, class... Args>
     T& AddSystem(Args&&... args);
     template <class T>
@@ -141,6 +150,9 @@ public:
     void RememberDescription(GameObject* object, std::shared_ptr<const Node> description, std::string file);
 
 private:
+    // Rounds of start-up per call: one per execution order in use and per chain of objects switched
+    // on by a Start; what is left waits for the next call.
+    static constexpr int kMaxStartRounds = 64;
     void RunPendingStarts();
     void ForEachActive(const std::function<void(Component*)>& call);
     void ResumeSequences();
@@ -170,6 +182,29 @@ private:
     };
     std::vector<PendingInvoke> invokes_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // The systems of each phase, with the frame-statistics part their time goes to.
+    struct PhaseEntry {
+        EngineSystem* system;
+        FrameStats::Part part;
+    };
+    enum SystemPhase {
+        kBeginFramePhase,
+        kFixedStepPhase,
+        kAnimatePhase,
+        kLateFramePhase,
+        kRenderPhase,
+        kPhases
+    };
+    std::array<std::vector<PhaseEntry>, kPhases> phaseSystems_;
+    void AddToPhases(EngineSystem* system, const std::array<bool, kPhases>& overrides);
+    FrameStats stats_;
+    FrameStats::Part inputPart_;
+    FrameStats::Part scriptsPart_;
+    FrameStats::Part sequencesPart_;
+    FrameStats::Part scenePart_;
+    // The first request of the scene load pending, and, once loaded, until its first frame ends.
+    std::optional<std::chrono::steady_clock::time_point> loadRequestedAt_;
+    std::optional<std::chrono::steady_clock::time_point> openingSince_;
     std::optional<int> pendingScene_;
     std::optional<int> requestedScene_;
     int activeScene_ = -1;
@@ -210,11 +245,36 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     return out;
 }
 
+namespace detail {
+template <class Signature>
+using SystemHook = Signature EngineSystem::*;
+// Whether T (or a base between it and EngineSystem) declares the hook; a hook it hides from view
+// counts as declared.
+#define TW_SYSTEM_OVERRIDES(Hook, Signature)                                   \
+    template <class T>                                                         \
+    constexpr bool SystemOverrides##Hook() {                                   \
+        if constexpr (requires { &T::Hook; }) {                                \
+            return !std::is_same_v<decltype(&T::Hook), SystemHook<Signature>>; \
+        } else {                                                               \
+            return true;                                                       \
+        }                                                                      \
+    }
+TW_SYSTEM_OVERRIDES(BeginFrame, void())
+TW_SYSTEM_OVERRIDES(FixedStep, void(float))
+TW_SYSTEM_OVERRIDES(Animate, void(float, float))
+TW_SYSTEM_OVERRIDES(LateFrame, void(float, float))
+TW_SYSTEM_OVERRIDES(Render, void())
+#undef TW_SYSTEM_OVERRIDES
+}  // namespace detail
+
 template <class T, class... Args>
 T& World::AddSystem(Args&&... args) {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *system;
     systems_.push_back(std::move(system));
+    AddToPhases(&ref, {detail::SystemOverridesBeginFrame<T>(), detail::SystemOverridesFixedStep<T>(),
+                       detail::SystemOverridesAnimate<T>(), detail::SystemOverridesLateFrame<T>(),
+                       detail::SystemOverridesRender<T>()});
     return ref;
 }
 

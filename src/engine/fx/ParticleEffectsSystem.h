@@ -18,6 +18,7 @@ public:
     ParticleEffectsSystem();
     ~ParticleEffectsSystem() override;
 
+    const char* Name() const override { return "particles"; }
     void LateFrame(float dt, float realDt) override;
     void SubmitWorldQuads(WorldDrawList& list) override;
 

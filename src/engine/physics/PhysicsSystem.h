@@ -23,6 +23,7 @@ public:
     explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
 
+    const char* Name() const override { return "physics"; }
     // Below the interface (which uses 100), so interface elements are tapped first.
     int PointerPriority() const override { return 0; }
     // A press on a tap area taps it and consumes the event.

@@ -54,7 +54,9 @@ void CollectSprites(GameObject* object, WorldDrawList& list, long& sceneOrder) {
 RenderSystem::RenderSystem(World& world, const EngineOptions& options)
     : world_(world),
       drawEveryFrame_(!options.headless || options.renderEveryFrame),
-      window_(std::make_unique<Window>(options)) {}
+      window_(std::make_unique<Window>(options)),
+      renderPart_(world.stats().PartNamed(Name())),
+      presentPart_(world.stats().PartNamed("present")) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -67,7 +69,10 @@ void RenderSystem::Render() {
         return;
     }
     DrawFrame();
+    // Waiting for the display is not drawing: it has its own line in the statistics.
+    world_.stats().Lap(renderPart_);
     window_->Present();
+    world_.stats().Lap(presentPart_);
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string* error) {

@@ -30,6 +30,7 @@ public:
     RenderSystem(World& world, const EngineOptions& options);
     ~RenderSystem() override;
 
+    const char* Name() const override { return "render"; }
     void BeginFrame() override;
     void Render() override;
     bool SaveScreenshot(const std::string& path, std::string* error) override;
@@ -45,6 +46,8 @@ private:
     bool drawEveryFrame_;
     std::unique_ptr<Window> window_;
     WorldDrawList list_;
+    FrameStats::Part renderPart_;
+    FrameStats::Part presentPart_;
 };
 
 }  // namespace tw

@@ -29,6 +29,7 @@ public:
     UISystem(World& world, const EngineOptions& options);
     ~UISystem() override;
 
+    const char* Name() const override { return "interface"; }
     int PointerPriority() const override { return kInterfacePointerPriority; }
     bool OnPointer(const PointerEvent& e) override;
     void Animate(float dt, float realDt) override;

@@ -30,6 +30,16 @@ public:
 // Runs late in the start-up order, like the checkpoint restorer.
 class LateProbe : public LogProbe {};
 
+// Switches another object on in its Start, as a chapter actor may bring in its parts.
+class SwitchOnProbe : public LogProbe {
+public:
+    GameObject* target = nullptr;
+    void Start() override {
+        Note("Start");
+        target->SetActive(true);
+    }
+};
+
 TW_REGISTER_COMPONENT(LogProbe) {
     t.Field("label", &LogProbe::label);
     t.Op("Ping", &LogProbe::Ping);
@@ -37,6 +47,10 @@ TW_REGISTER_COMPONENT(LogProbe) {
 TW_REGISTER_COMPONENT(LateProbe) {
     t.Base<LogProbe>();
     t.Order(1000);
+}
+TW_REGISTER_COMPONENT(SwitchOnProbe) {
+    t.Base<LogProbe>();
+    t.Field("target", &SwitchOnProbe::target);
 }
 
 namespace {
@@ -66,6 +80,25 @@ TEST_F(LifecycleTest, SceneLoad_AwakeAndEnableInFileOrder_LateTypeLast_StartBefo
                                       "late:Update",     "a:Update",     "c:Update",
                                       "late:LateUpdate", "a:LateUpdate", "c:LateUpdate"};
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(LifecycleTest, ObjectSwitchedOnByAStart_StartsBeforeTheLateType) {
+    tw.Build(R"([
+        {"name": "A", "components": [{"type": "LateProbe", "label": "late"},
+                                     {"type": "SwitchOnProbe", "label": "a", "target": "@B"}]},
+        {"name": "B", "active": false, "children": [
+          {"name": "C", "components": [{"type": "LateProbe", "label": "lateC"}, {"type": "LogProbe", "label": "c"}]}]}
+    ])");
+    Take();
+    tw.world.Step(0.01f);
+    auto log = Take();
+    std::vector<std::string> starts;
+    for (const std::string& entry : log) {
+        if (entry.ends_with(":Start")) {
+            starts.push_back(entry);
+        }
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"a:Start", "c:Start", "late:Start", "lateC:Start"}));
 }
 
 TEST_F(LifecycleTest, InactiveObject_GetsAwakeWhenFirstSwitchedOn_AndDisableWhenOff) {
