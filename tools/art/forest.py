@@ -482,7 +482,8 @@ def animals():
         bird("bird_fly_%d.svg" % i, wing=i)
     for antlers, who in ((False, "doe"), (True, "stag")):
         deer("%s_stand.svg" % who, "stand", antlers)
-        deer("%s_graze.svg" % who, "graze", antlers)
+        if not antlers:
+            deer("doe_graze.svg", "graze", antlers)
         for i in range(4):
             deer("%s_run_%d.svg" % (who, i), "run", antlers, i)
 

@@ -271,7 +271,7 @@ def portal():
 
 
 def kyle():
-    return {"prefab": "characters/Kyle", "name": "Kyle", "tag": "Player", "position": [KYLE_START, GROUND, 0],
+    return {"prefab": "characters/KyleUniform", "name": "Kyle", "tag": "Player", "position": [KYLE_START, GROUND, 0],
             "addComponents": [
                 body("Kinematic", gravity=0, freeze=True),
                 comp("PlayerControl", playerClamp=True, minPos=[-8.2, 0], maxPos=[9.0, 0], pPortals=[]),

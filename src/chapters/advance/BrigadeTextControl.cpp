@@ -27,7 +27,7 @@ void BrigadeTextControl::FirstDialogueHasTakenPlace() {
 
 TW_REGISTER_COMPONENT(BrigadeTextControl) {
     t.Op("StartBrigadeText", &BrigadeTextControl::StartBrigadeText);
-    t.Op("FirstDialogueHasTakenPlace", &BrigadeTextControl::FirstDialogueHasTakenPlace);
+    t.Restore("FirstDialogueHasTakenPlace", &BrigadeTextControl::FirstDialogueHasTakenPlace);
 }
 
 }  // namespace tw

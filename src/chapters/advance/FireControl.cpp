@@ -19,6 +19,7 @@ constexpr int kGlowObject = 3;
 constexpr int kCanteenReadyEvent = 0;
 constexpr int kRainBeginsEvent = 1;
 constexpr int kRainRestoredEvent = 2;
+constexpr int kFireCatchesEvent = 3;
 constexpr int kEmptyPitDialogue = 1;
 }  // namespace
 
@@ -51,12 +52,12 @@ void FireControl::FirePitSequence() {
     } else if (selected == kDryLeaves && woodSticksOn && !dryLeavesOn) {
         smartS->MasterUseItem(0);
         PlaceLeaves(kPlaceSeconds);
-        pFire->Play();
+        LightFire();
         saveS->SaveCheckPoint(CheckPoints::ADVFireOn);
     } else if (selected == kTwigs && dryLeavesOn && !woodSticksOn) {
         smartS->MasterUseItem(1);
         PlaceTwigs(kPlaceSeconds);
-        pFire->Play();
+        LightFire();
         saveS->SaveCheckPoint(CheckPoints::ADVFireOn);
     } else if (selected == kWetMatches && dryLeavesOn && woodSticksOn) {
         // The dry matches are granted in the step that takes the wet ones: a quit, a pause or a
@@ -120,15 +121,20 @@ void FireControl::WoodSticksHaveBeenPlaced() {
     PlaceTwigs(0.0f);
 }
 
-void FireControl::FireIsOn() {
+void FireControl::LightFire() {
     pFire->Play();
+    smartS->MasterEventCallBack(kFireCatchesEvent);
+}
+
+void FireControl::FireIsOn() {
+    LightFire();
     dryLeavesOn = true;
     woodSticksOn = true;
 }
 
 void FireControl::AfterGettingDryMatchSegment() {
     tapAreaS->SetTapArea(false);
-    pFire->Play();
+    LightFire();
     InitiateRain();
 }
 
@@ -153,6 +159,7 @@ void FireControl::AfterGettingCanteenSegment() {
 }
 
 TW_REGISTER_COMPONENT(FireControl) {
+    t.Records({CheckPoints::ADVFireOn, CheckPoints::ADVCanteenIsReady});
     t.Field("pRain", &FireControl::pRain);
     t.Field("pSmoke", &FireControl::pSmoke);
     t.Field("pFire", &FireControl::pFire);
@@ -160,12 +167,12 @@ TW_REGISTER_COMPONENT(FireControl) {
     t.Field("matchIsObtained", &FireControl::matchIsObtained);
     t.Op("FirePitSequence", &FireControl::FirePitSequence);
     t.Op("InitiateRain", &FireControl::InitiateRain);
-    t.Op("DryLeavesHaveBeenPlaced", &FireControl::DryLeavesHaveBeenPlaced);
-    t.Op("WoodSticksHaveBeenPlaced", &FireControl::WoodSticksHaveBeenPlaced);
-    t.Op("FireIsOn", &FireControl::FireIsOn);
-    t.Op("AfterGettingDryMatchSegment", &FireControl::AfterGettingDryMatchSegment);
-    t.Op("CanteenIsReadySegment", &FireControl::CanteenIsReadySegment);
-    t.Op("AfterGettingCanteenSegment", &FireControl::AfterGettingCanteenSegment);
+    t.Restore("DryLeavesHaveBeenPlaced", &FireControl::DryLeavesHaveBeenPlaced);
+    t.Restore("WoodSticksHaveBeenPlaced", &FireControl::WoodSticksHaveBeenPlaced);
+    t.Restore("FireIsOn", &FireControl::FireIsOn);
+    t.Restore("AfterGettingDryMatchSegment", &FireControl::AfterGettingDryMatchSegment);
+    t.Restore("CanteenIsReadySegment", &FireControl::CanteenIsReadySegment);
+    t.Restore("AfterGettingCanteenSegment", &FireControl::AfterGettingCanteenSegment);
 }
 
 }  // namespace tw

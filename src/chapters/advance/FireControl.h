@@ -6,7 +6,8 @@
 // 500 the rain reaches the ground, the fire goes out, its glow (object 3) fades, event 0 fires (the
 // canteen is ready) and ADVCanteenIsReady is recorded. While it rains the smoke thickens and the
 // fire's flames fade over 20 s. Event 1 fires when the rain begins, event 2 from the restores of the
-// rainy states. An empty pit tapped answers with dialogue 1.
+// rainy states, event 3 whenever the fire catches (its glow and crackle). An empty pit tapped answers
+// with dialogue 1.
 //
 // The pit's pickup keeps its object (KeepActive, dontDestroyAfterSave): this object carries the
 // restores of every later state.
@@ -72,6 +73,7 @@ public:
 private:
     void PlaceLeaves(float fadeTime);
     void PlaceTwigs(float fadeTime);
+    void LightFire();
     void RainingLook();
     Task GetDryMatch();
     Task RainIncrease();

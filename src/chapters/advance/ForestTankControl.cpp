@@ -29,8 +29,8 @@ void ForestTankControl::PositionTwo() {
 
 TW_REGISTER_COMPONENT(ForestTankControl) {
     t.Field("forestTank", &ForestTankControl::forestTank);
-    t.Op("PositionOne", &ForestTankControl::PositionOne);
-    t.Op("PositionTwo", &ForestTankControl::PositionTwo);
+    t.Restore("PositionOne", &ForestTankControl::PositionOne);
+    t.Restore("PositionTwo", &ForestTankControl::PositionTwo);
 }
 
 }  // namespace tw

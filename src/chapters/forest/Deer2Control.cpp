@@ -43,10 +43,11 @@ void Deer2Control::GrenadePickedup() {
 }
 
 TW_REGISTER_COMPONENT(Deer2Control) {
+    t.Records({CheckPoints::FSTGrenadeDropped});
     t.Field("handGrenade", &Deer2Control::handGrenade);
     t.Op("ReturnToScene", &Deer2Control::ReturnToScene);
-    t.Op("GrenadeIsDropped", &Deer2Control::GrenadeIsDropped);
-    t.Op("GrenadePickedup", &Deer2Control::GrenadePickedup);
+    t.Restore("GrenadeIsDropped", &Deer2Control::GrenadeIsDropped);
+    t.Restore("GrenadePickedup", &Deer2Control::GrenadePickedup);
 }
 
 }  // namespace tw

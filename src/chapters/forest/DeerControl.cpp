@@ -25,7 +25,7 @@ void DeerControl::MatchIsPickedup() {
 
 TW_REGISTER_COMPONENT(DeerControl) {
     t.Op("StartRunning", &DeerControl::StartRunning);
-    t.Op("MatchIsPickedup", &DeerControl::MatchIsPickedup);
+    t.Restore("MatchIsPickedup", &DeerControl::MatchIsPickedup);
 }
 
 }  // namespace tw

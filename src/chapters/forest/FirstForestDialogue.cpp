@@ -22,7 +22,7 @@ void FirstForestDialogue::FirstForestDialogueHasTakenPlace() {
 
 TW_REGISTER_COMPONENT(FirstForestDialogue) {
     t.Op("FirstDialogue", &FirstForestDialogue::FirstDialogue);
-    t.Op("FirstForestDialogueHasTakenPlace", &FirstForestDialogue::FirstForestDialogueHasTakenPlace);
+    t.Restore("FirstForestDialogueHasTakenPlace", &FirstForestDialogue::FirstForestDialogueHasTakenPlace);
 }
 
 }  // namespace tw

@@ -37,7 +37,7 @@ void HandGrenadeControl::GrenadeIsDropped() {
 
 TW_REGISTER_COMPONENT(HandGrenadeControl) {
     t.Op("PickupHandGrenade", &HandGrenadeControl::PickupHandGrenade);
-    t.Op("GrenadeIsDropped", &HandGrenadeControl::GrenadeIsDropped);
+    t.Restore("GrenadeIsDropped", &HandGrenadeControl::GrenadeIsDropped);
 }
 
 }  // namespace tw

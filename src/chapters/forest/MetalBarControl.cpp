@@ -29,8 +29,8 @@ void MetalBarControl::MetalBarIsPickedup() {
 
 TW_REGISTER_COMPONENT(MetalBarControl) {
     t.Op("PickupMetalBar", &MetalBarControl::PickupMetalBar);
-    t.Op("RockHasExploded", &MetalBarControl::RockHasExploded);
-    t.Op("MetalBarIsPickedup", &MetalBarControl::MetalBarIsPickedup);
+    t.Restore("RockHasExploded", &MetalBarControl::RockHasExploded);
+    t.Restore("MetalBarIsPickedup", &MetalBarControl::MetalBarIsPickedup);
 }
 
 }  // namespace tw

@@ -69,7 +69,7 @@ void RocksControl::RockHasExploded() {
 TW_REGISTER_COMPONENT(RocksControl) {
     t.Field("metalBar", &RocksControl::metalBar);
     t.Op("UseGrenadeItem", &RocksControl::UseGrenadeItem);
-    t.Op("RockHasExploded", &RocksControl::RockHasExploded);
+    t.Restore("RockHasExploded", &RocksControl::RockHasExploded);
 }
 
 }  // namespace tw
