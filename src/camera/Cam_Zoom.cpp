@@ -42,26 +42,38 @@ Task Cam_Zoom::WaitForZoom() {
 }
 
 void Cam_Zoom::EndFocus() {
+    // Ended before its glide began, the close-up has neither moved the camera nor paused the follow:
+    // only zoom mode is left to end, or it (and the hidden interface) would stay on for good.
+    if (IsSequenceRunning("WaitForZoom")) {
+        StopSequence("WaitForZoom");
+        focus = false;
+        unfocus = false;
+        canvasS->CamZoomOff();
+        return;
+    }
     currentLerpTime = 0.0f;
     focus = false;
     unfocus = true;
 }
 
+// What was paused is what comes back: a scene whose follow is off (a fixed room) keeps it off.
 void Cam_Zoom::PrepareForZoom() {
     if (followCam) {
+        resumeFollow_ = followCamS->enabled();
         followCamS->SetEnabled(false);
     }
     if (parallaxCam) {
+        resumeParallax_ = parallaxCamS->enabled();
         parallaxCamS->SetEnabled(false);
     }
 }
 
 void Cam_Zoom::EndZoom() {
     canvasS->CamZoomOff();
-    if (followCam) {
+    if (followCam && resumeFollow_) {
         followCamS->SetEnabled(true);
     }
-    if (parallaxCam) {
+    if (parallaxCam && resumeParallax_) {
         parallaxCamS->SetEnabled(true);
     }
     unfocus = false;

@@ -1,5 +1,7 @@
 #include "dialogue/DialogueManager.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
 #include "dialogue/DialogueScript.h"
@@ -45,6 +47,26 @@ void DialogueManager::DisplayDialogue(int dialogueID) {
                                               " was asked for; the list has " +
                                               std::to_string(dList->dialogueUnits.size())});
     }
+    if (cursorActive) {
+        if (dialogueID != dialogueListID &&
+            std::find(waiting_.begin(), waiting_.end(), dialogueID) == waiting_.end()) {
+            waiting_.push_back(dialogueID);
+        }
+        return;
+    }
+    Show(dialogueID);
+}
+
+void DialogueManager::Closed() {
+    if (waiting_.empty()) {
+        return;
+    }
+    int next = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    Show(next);
+}
+
+void DialogueManager::Show(int dialogueID) {
     // An earlier dialogue may still be closing; its close would hide this one half-way.
     StopClosing();
     canvasS->DialogueOpen();

@@ -30,7 +30,10 @@ void PanelMainMenuController::DisplayPausePanel() {
 
 void PanelMainMenuController::DisplayHintPanel() {
     const GameManager& gm = *GameManager::instance;
-    if (clicked || gm.camZoomOn || gm.slowMotionOn || time().timeScale < 1.0f || gm.sceneIsChanging) {
+    // A tap while the button fades away (a dialogue opening, an intermission) would open a hint
+    // that points past what the player is shown.
+    if (clicked || gm.camZoomOn || gm.slowMotionOn || gm.dialogueActive || gm.hintInactive ||
+        time().timeScale < 1.0f || gm.sceneIsChanging) {
         return;
     }
     clicked = true;

@@ -183,7 +183,6 @@ def _hair_short(p, c, hair):
 def _hair_crop(p, c, hair):
     """cropped hair: only the back and sides show under a cap"""
     p.path("M-30 44 C-34 58 -32 72 -26 80 L-6 80 C-9 68 -13 58 -17 46 Q-24 38 -30 44 Z", hair, **outline(hair, 1.8))
-    p.path("M-5 72 L1 72 L0 56 Q-3 54 -5 57 Z", hair)
 
 
 def _hair_grey(p, c, hair):
@@ -289,7 +288,6 @@ def _helmet(p, c):
     p.path("M-30 66 C-30 96 -12 106 6 106 C26 106 40 94 40 68 Z", col, **outline(col, 2))
     p.path("M-40 68 C-20 74 30 74 50 66 C46 62 -36 60 -40 68 Z", shade(col, 0.78), **outline(col, 1.6))
     p.stroke("M-16 96 Q4 104 22 96", shade(col, 1.25), 2.6, stroke_opacity=0.6)
-    p.path("M-12 66 C-8 54 -4 44 0 36", "none", stroke="#4a3b28", stroke_width=2.2)
 
 
 HATS = {"cap": lambda p, c: _cap(p, c), "cap_back": _cap_back, "cap_headset": _cap_headset, "tanker": _tanker,
@@ -431,12 +429,12 @@ def draw_torso(p, b, c):
     elif kind in ("tunic", "jerkin", "soul"):
         belt = c.get("belt", "#5b4426")
         pocket = shade(top, 0.86)
-        pk = [("M", (0.3, 0.78)), ("L", (0.86, 0.78)), ("L", (0.84, 0.56)), ("Q", (0.58, 0.52), (0.32, 0.56)), ("Z",)]
+        pk = [("M", (0.46, 0.78)), ("L", (0.94, 0.78)), ("L", (0.92, 0.56)), ("Q", (0.7, 0.52), (0.48, 0.56)), ("Z",)]
         if kind != "soul":
             p.path(tpath(b, pk), pocket, **outline(pocket, 1.6))
-            p.path(tpath(b, [("M", (0.28, 0.8)), ("L", (0.88, 0.8)), ("L", (0.86, 0.7)), ("Q", (0.58, 0.66), (0.3, 0.7)), ("Z",)]), shade(top, 0.78),
+            p.path(tpath(b, [("M", (0.44, 0.8)), ("L", (0.96, 0.8)), ("L", (0.94, 0.7)), ("Q", (0.7, 0.66), (0.46, 0.7)), ("Z",)]), shade(top, 0.78),
                    **outline(top, 1.4))
-            p.circle(*tpts(b, [(0.58, 0.72)])[0], 2.6, "#b59a55")
+            p.circle(*tpts(b, [(0.7, 0.72)])[0], 2.6, "#b59a55")
             for v in (0.9, 0.62, 0.34):
                 p.circle(*tpts(b, [(0.9, v)])[0], 2.6, "#b59a55")
         if kind == "jerkin":
@@ -585,7 +583,7 @@ def draw_shin(p, b, c, near):
 # ---------------------------------------------------------------- props (children that can be switched off)
 
 def prop_cigar(p, b, c):
-    x, h = tpts(b, [(0.46, 0.76)])[0]
+    x, h = tpts(b, [(0.62, 0.76)])[0]
     p.rot_ellipse(x + 3, h + 9, 3.4, 13, -12, "#7a4b2a", **outline("#7a4b2a", 1.2))
     p.rot_ellipse(x + 4.4, h + 18, 3.0, 3, -12, "#e3c9a0")
     p.rot_ellipse(x + 2.6, h + 7, 3.6, 1.8, -12, "#c9a648")
@@ -919,6 +917,8 @@ def build():
         color = [1, 1, 1, 0.85] if c.get("soul") else None
         cast_prefabs.prefab_from_parts(prefab, "human", b["H"] / 100.0, base, parts,
                                        "animations/characters/%s.controller.json" % name, color)
+    import cast_front
+    cast_front.build()
     return RIGS
 
 

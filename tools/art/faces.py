@@ -108,6 +108,17 @@ def build():
     face_human("lex", chars.LEX, WAR, k=1.45, oy=160)
     face_human("delanna", chars.DELANNA, WAR, k=1.45, oy=160)
     face_human("naolami_side", chars.NAOLAMI, WAR, k=1.4, oy=162, wide=12)
+    # the sergeant from the front: cap off, tired soft eyes, a little paler, touched with mist
+    import cast_front
+    s = Svg(200, 200)
+    bg(s, "#ece6dc", "#b9b2a4")
+    front = dict(cast_front.LOOK, kind="jerkin")
+    head = Pen(s, 100, 164, 1.4).sub(0, -6, 1)
+    cast_front.draw_head_front(head, front, "back")
+    bust(s, front, 14)
+    cast_front.draw_head_front(head, front, "front")
+    s.circle(100, 100, 96, s.rad([(0, "#ffffff", 0), (0.7, "#f4f2ee", 0.05), (1, "#f4f2ee", 0.45)], 100, 100, 96))
+    s.save("faces/naolami_front.svg")
     face_human("enemy", chars.ENEMY, ("#cfd6cc", "#7e8c7a"), k=1.45, oy=160)
 
     # dog faces: the same head as the rig's Head part, larger

@@ -18,7 +18,9 @@ void SonogramControl::Awake() {
 }
 
 void SonogramControl::ItemPickup() {
-    if (sonogramTouched) {
+    // Tapped while the doctor is still talking, the glitch would break into her explanation (and
+    // the gel's clue); the monitor answers once the room is quiet again.
+    if (sonogramTouched || GameManager::instance->dialogueActive) {
         return;
     }
     smartS->MasterCameraShakeFlashBoth();
