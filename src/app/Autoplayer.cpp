@@ -131,7 +131,8 @@ bool Autoplayer::WalkTowards(float targetX, float tolerance) {
     if (button == nullptr) {
         return false;
     }
-    if (walkButton_ != button->gameObject()) {
+    // Pressed again when the press did not take (the buttons were still hidden when it came).
+    if (walkButton_ != button->gameObject() || !button->pressed()) {
         StopWalking();
         auto point = world_.ScreenPointOf(button->gameObject());
         if (!point) {

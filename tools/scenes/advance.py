@@ -18,7 +18,7 @@ ART = "art/chapters/advance/"
 GROUND = -2.6
 CAM_MIN, CAM_MAX = -3.5, 4.5
 KYLE_START = -6.5
-TANK_START_X = 7.5
+TANK_START_X = 4.6
 ROAD_ANGLE = math.degrees(math.atan(SLOPE))
 TANK_HALF_HEIGHT = 1.2 * math.cos(math.radians(ROAD_ANGLE))  # its centre stands 1.2 above the road
 
@@ -47,14 +47,6 @@ def animations():
         ("", "scale.y", [(0, 1.0), (0.8, 1.06), (1.6, 1.0)]),
         ("", "alpha", [(0, 0.7), (0.8, 1.0), (1.6, 0.7)])])
     write_controller(CH, "canteen_full.controller.json", [], [("Canteen_Shine", shine, True)], [])
-
-
-def shimmer(y=0.3, radius=0.5):
-    return obj("Shimmer", pos=(0, y), comps=[particles(
-        playOnAwake=True, rateOverTime=2.5, startLifetime=1.4, startSpeed=0.15, startSize=0.16,
-        startColor=[1, 0.96, 0.8, 0.9], shape="Circle", radius=radius, maxParticles=8,
-        colorOverLifetime={"start": [1, 1, 1, 0], "end": [1, 1, 1, 0]}, sizeOverLifetime={"start": 0.4, "end": 1.2},
-        order=1)])
 
 
 def tiled(name, picture, z, x0, y, tile, count, layer="Background", order=0, anim=None, children=()):
@@ -91,6 +83,8 @@ def tank():
         body("Dynamic", gravity=1, freeze=True),
         box((4.7, 2 * TANK_HALF_HEIGHT)),
         box((4.7, 2 * TANK_HALF_HEIGHT), trigger=True),
+        box((4.7, 2.6), trigger=True, tap=True, onTap=[call("@ForestTank", "SmartReply", "Reply")]),
+        reply(lines=[3], clip=TAP_LOOK),
         comp("Animator", controller=anim_path(CH, "tank.controller.json")),
         comp("ForestTankControl", forestTank="@ForestTank"),
         save([("ADVCanteenPickedup", False, [call("@ForestTank", "ForestTankControl", "PositionTwo")]),
@@ -130,9 +124,11 @@ def fire_pit():
         comp("Initiator_Audio", systemAudioClips=["audio/sfx/fire_crackle.ogg"]),
         events(
             [call("@Canteen", "CanteenControl", "CanteenIsReady")],
-            [call("@LevelManager", "AudioControl_Advance", "StartRainSound"), smart("@FirePit", "MasterFadeOutLerp", 2, 10.0)],
-            [call("@LevelManager", "AudioControl_Advance", "StartRainSound")],
+            [call("@LevelManager", "AudioControl_Advance", "StartRainSound"), smart("@FirePit", "MasterFadeOutLerp", 2, 10.0),
+             setactive("@FirePit/Shimmer", False)],
+            [call("@LevelManager", "AudioControl_Advance", "StartRainSound"), setactive("@FirePit/Shimmer", False)],
             [smart("@FirePit", "MasterFadeInLerp", 3, 1.0), smart("@FirePit", "MasterPlayAudioClip", 0)]),
+        reply(clip=NOPE, wobble=3.0, wobble_object="@FirePit/Twigs"),
         comp("FireControl", pRain="@Main Camera/Rain", pSmoke="@FirePit/Smoke", pFire="@FirePit/Fire",
              pRainHittingGround="@Main Camera/RainSplash", matchIsObtained=False),
         save([
@@ -151,12 +147,15 @@ def fire_pit():
         obj("Leaves", pos=(0, 0.1), comps=[sprite(ART + "pit_leaves.svg", "Default", 23, color=[1, 1, 1, 0])]),
         obj("Twigs", pos=(0, 0.45), comps=[sprite(ART + "pit_twigs.svg", "Default", 24, color=[1, 1, 1, 0])]),
         obj("Matches", pos=(1.15, 0.0), comps=[sprite(ART + "pit_matches.svg", "Default", 25, color=[1, 1, 1, 0])]),
-        fire, smoke, shimmer(0.3, 0.8)])
+        fire, smoke, shimmer((0, 0.3), 0.9)])
 
 
 def canteen():
+    # Until the rain fills it the canteen takes no taps; the post answers for it.
     post = obj("CanteenPost", pos=(6.3, GROUND - 0.1), comps=[
-        sprite(ART + "canteen_post.svg", "Default", 19, pivot=[0.5, 0])])
+        sprite(ART + "canteen_post.svg", "Default", 19, pivot=[0.5, 0]),
+        box((1.8, 3.4), offset=(0.2, 1.8), tap=True, onTap=[call("@CanteenPost", "SmartReply", "Reply")]),
+        reply(lines=[2], clip=TAP_LOOK, wobble=2.0, wobble_object="@Canteen")])
     can = obj("Canteen", pos=(6.62, -0.45), comps=[
         sprite(ART + "canteen.svg", "Default", 26),
         box((1.6, 1.9), tap=True, onTap=[call("@Canteen", "CanteenControl", "PickupCanteenWithWater")]),
@@ -166,7 +165,7 @@ def canteen():
         comp("CanteenControl"),
     ], children=[obj("Full", pos=(0, -0.05), active=False, comps=[
         sprite(ART + "canteen_full.svg", "Default", 27),
-        comp("Animator", controller=anim_path(CH, "canteen_full.controller.json"))], children=[shimmer(0.0, 0.5)])])
+        comp("Animator", controller=anim_path(CH, "canteen_full.controller.json"))], children=[shimmer((0, 0), 0.6)])])
     return [post, can]
 
 
@@ -208,17 +207,21 @@ def kyle():
     return {"prefab": "characters/KyleUniform", "name": "Kyle", "tag": "Player", "position": [KYLE_START, GROUND, 0],
             "addComponents": [
                 body("Kinematic", gravity=0, freeze=True),
-                comp("PlayerControl", playerClamp=True, minPos=[-8.2, 0], maxPos=[8.0, 0], pPortals=[]),
+                comp("PlayerControl", playerClamp=True, minPos=[-8.2, 0], maxPos=[8.0, 0], pPortals=[],
+                     footstepClip="audio/sfx/footstep_mud.ogg"),
             ]}
 
 
 HINTS = [
     hint("FirstDialogueDone", "@FirePit", intermission=True),
-    hint("ADVDryLeavesUsed", "@FirePit", item="Dry Leaves"),
-    hint("ADVWoodSticksUsed", "@FirePit", item="Twigs"),
-    hint("ADVDryMatchesObtained", "@FirePit", item="Wet Matches"),
+    hint("ADVDryLeavesUsed", "@FirePit", item="Dry Leaves", en="Put the dry leaves on the embers.",
+         ja="火種に枯れ葉をのせよう。"),
+    hint("ADVWoodSticksUsed", "@FirePit", item="Twigs", en="Add the twigs to the fire pit.",
+         ja="たき火に小枝を足そう。"),
+    hint("ADVDryMatchesObtained", "@FirePit", item="Wet Matches", en="Dry the wet matches by the fire.",
+         ja="しけったマッチを火で乾かそう。"),
     hint("ADVCanteenIsReady", "@Canteen", intermission=True),
-    hint("ADVCanteenPickedup", "@Canteen"),
+    hint("ADVCanteenPickedup", "@Canteen", en="Take the canteen full of rain.", ja="雨水でいっぱいの水筒を取ろう。"),
 ]
 
 
@@ -231,7 +234,8 @@ def build():
         camera(),
         in_game_ui(),
         hint_manager(HINTS, ["ADVCanteenPickedup"]),
-        dialogue_manager(CH, [("00_brigade", "FirstDialogueDone"), ("01_fire_pit", None)]),
+        dialogue_manager(CH, [("00_brigade", "FirstDialogueDone"), ("01_fire_pit", None), ("02_empty_canteen", None),
+                              ("03_tank", None)]),
     ]
     objects += scenery()
     objects.append(tank())

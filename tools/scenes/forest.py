@@ -53,18 +53,10 @@ def animations():
     write_controller(CH, "mist.controller.json", [], [("Mist_Drift", drift, True)], [])
 
 
-def shimmer(y=0.3, radius=0.5):
-    """the faint sparkle that marks something a player can take or use"""
-    return obj("Shimmer", pos=(0, y), comps=[particles(
-        playOnAwake=True, rateOverTime=2.5, startLifetime=1.4, startSpeed=0.15, startSize=0.16,
-        startColor=[1, 0.96, 0.8, 0.9], shape="Circle", radius=radius, maxParticles=8,
-        colorOverLifetime={"start": [1, 1, 1, 0], "end": [1, 1, 1, 0]}, sizeOverLifetime={"start": 0.4, "end": 1.2},
-        order=1)])
-
-
-def tiled(name, picture, z, x0, y, tile, count, layer="Background", order=0, anim=None):
+def tiled(name, picture, z, x0, y, tile, count, layer="Background", order=0, anim=None, alpha=None):
+    color = [1, 1, 1, alpha] if alpha is not None else None
     kids = [obj("%s%d" % (name, i), pos=(tile * (i - (count - 1) / 2.0), 0),
-                comps=[sprite(ART + picture, layer, order)]) for i in range(count)]
+                comps=[sprite(ART + picture, layer, order, color=color)]) for i in range(count)]
     comps = [comp("Animator", controller=anim)] if anim else []
     return obj(name, pos=(x0, y, z), comps=comps, children=kids)
 
@@ -90,9 +82,13 @@ def scenery():
         objs.append(obj("NearTree%d" % i, pos=(x, GROUND + 0.15),
                         comps=[sprite(ART + "tree_near_%s.svg" % pic, "Background", 9, pivot=[0.5, 0])],
                         scale=(-1, 1) if i % 2 else None))
-    objs.append(obj("Oak", pos=(6.5, GROUND + 0.2), comps=[sprite(ART + "oak.svg", "Background", 10, pivot=[0.5, 0])]))
-    objs.append(tiled("MistNear", "mist_band.svg", 0, -7, -2.2, 14, 4, order=11,
-                      anim=anim_path(CH, "mist.controller.json")))
+    # The oak's crown answers a tap until the birds have gone.
+    objs.append(obj("Oak", pos=(6.5, GROUND + 0.2), comps=[
+        sprite(ART + "oak.svg", "Background", 10, pivot=[0.5, 0]),
+        box((6.0, 2.6), offset=(0, 4.7), tap=True, onTap=[call("@Oak", "SmartReply", "Reply")]),
+        reply(lines=[5], clip=TAP_LOOK, wobble=1.2)]))
+    objs.append(tiled("MistNear", "mist_band.svg", 0, -7, -1.9, 14, 4, order=11,
+                      anim=anim_path(CH, "mist.controller.json"), alpha=0.55))
     objs.append(tiled("Ferns", "fg_ferns.svg", -3, layer_start(-0.3), -4.0, 14, 4, layer="Foreground", order=0))
     objs.append(obj("Ground", pos=(3, GROUND - 0.5), comps=[box((70, 1))]))
     return objs
@@ -104,7 +100,7 @@ def pickup_object(name, x, picture, item, checkpoint, width=1.6):
         box((width, 1.3), offset=(0, 0.2), tap=True, onTap=[smart("@" + name, "MasterPickupItem")]),
         comp("SmartUtilities", itemPickup=True),
         pickup(item, checkpoint, ["@" + name]),
-    ], children=[shimmer(0.1, 0.5)])
+    ], children=[shimmer((0, 0.1), 0.5)])
 
 
 PERCHED = [(4.7, 2.3, 1), (5.9, 3.4, 1), (7.4, 3.1, -1), (8.4, 2.2, 1)]
@@ -116,7 +112,8 @@ def oak_actors():
     perched = [obj("Perched%d" % i, pos=(x - ax, y), scale=(f, 1),
                    comps=[sprite(ART + "bird_perch.svg", "Background", 12)]) for i, (x, y, f) in enumerate(PERCHED)]
     acorns = [obj("Acorn%d" % i, pos=(x - ax, y), active=False, comps=[
-        sprite(ART + "acorn.svg", "Default", 21), body("Kinematic"), circle(0.2)]) for i, (x, y) in enumerate(ACORNS)]
+        sprite(ART + "acorn.svg", "Default", 21), body("Kinematic"), circle(0.2)],
+        children=[shimmer((0, 0), 0.6)] if i == 2 else []) for i, (x, y) in enumerate(ACORNS)]
     acorns_obj = obj("Acorns", pos=(ax, 0), comps=[
         # the walk-in area under the crown, and the tap area where the acorns land
         box((3.4, 3.0), offset=(0, GROUND + 1.4), trigger=True),
@@ -127,7 +124,7 @@ def oak_actors():
         comp("Initiator_ObjectDeactivation", go=["@Acorns/Perched%d" % i for i in range(len(PERCHED))]),
         comp("Initiator_Audio", systemAudioClips=["audio/sfx/birds_fly_off.ogg"]),
         events([smart("@Acorns", "MasterDeactivateObject", i) for i in range(len(PERCHED))] +
-               [smart("@Acorns", "MasterPlayAudioClip", 0)]),
+               [smart("@Acorns", "MasterPlayAudioClip", 0), call("@Oak", "BoxCollider2D", "SetTapArea", False)]),
         comp("AcornsControlHelper", birds=["@Birds/Bird%d" % i for i in range(4)],
              acorns=["@Acorns/Acorn%d" % i for i in range(len(ACORNS))]),
         comp("AcornsControl"),
@@ -148,8 +145,9 @@ def deer_actors():
         uses([("Acorns", "SelectCheckpoint")]),
         pickup("Wet Matches", "FSTMatchBoxPickedup", ["@Matchbox"]),
         events([call("@Deer1", "DeerControl", "StartRunning"), smart("@Deer1", "MasterPlayAudioClip", 0)]),
+        reply(lines=[3], clip=TAP_LOOK, hop=0.12, wobble_object="@Deer1/Body"),
         comp("MatchControl"),
-    ], children=[shimmer(0.1, 0.4)])
+    ], children=[shimmer((0, 0.1), 0.4)])
     deer1 = obj("Deer1", pos=(3.3, GROUND - 0.1), comps=[
         comp("Animator", controller=anim_path(CH, "doe.controller.json")),
         comp("SmartUtilities", playAnimation=True, moveTranslate=True, playAudio=True),
@@ -167,7 +165,7 @@ def deer_actors():
         comp("SmartUtilities", itemPickup=True, dialogue=True),
         pickup("Hand Grenade", "FSTGrenadePickedup", ["@Deer2/HandGrenade"]),
         comp("HandGrenadeControl"),
-    ], children=[shimmer(0.0, 0.35)])
+    ], children=[shimmer((0, 0), 0.35)])
     deer2 = obj("Deer2", pos=(DEER2_START, GROUND - 0.1), scale=(-1, 1), active=False, comps=[
         comp("Animator", controller=anim_path(CH, "stag.controller.json")),
         comp("SmartUtilities", playAnimation=True, moveTranslate=True, playAudio=True),
@@ -201,24 +199,31 @@ ROCK_PIECES = [  # (name, picture, x, y, order, starts on)
 
 def rocks_actors():
     rx = 11.3
-    pieces = [obj(n, pos=(x, y), active=on, comps=[sprite(ART + pic, "Default", o)])
+    pieces = [obj(n, pos=(x, y), active=on, comps=[sprite(ART + pic, "Default", o)],
+                  children=[shimmer((0, 0.2), 1.3)] if n == "RockBig" else [])
               for (n, pic, x, y, o, on) in ROCK_PIECES]
     dust = obj("Dust", pos=(0.2, -1.4), active=False, comps=[particles(
         rateOverTime=160, startLifetime=1.6, startSpeed=3.2, startSize=1.1, startColor=[0.72, 0.64, 0.56, 0.85],
         gravity=-0.05, shape="Circle", radius=1.2, maxParticles=300,
         colorOverLifetime={"start": [1, 1, 1, 1], "end": [1, 1, 1, 0]}, sizeOverLifetime={"start": 0.6, "end": 2.2},
         order=10)])
-    debris = obj("Debris", pos=(0.2, -1.2), active=False, comps=[particles(
-        duration=2.0, looping=False, rateOverTime=0, bursts=[{"time": 0, "count": 45}], startLifetime=2.2,
-        startSpeed=7.5, startSize=0.28, startColor=[1, 1, 1, 1], gravity=1.6, shape="Cone", angle=60, radius=0.6,
-        maxParticles=60, sprite=ART + "rock_chip.svg",
-        colorOverLifetime={"start": [1, 1, 1, 1], "end": [1, 1, 1, 0]}, order=11),
-        ])
-    flash = obj("BlastGlow", pos=(0.2, -1.2), active=False, comps=[particles(
-        duration=0.3, looping=False, rateOverTime=0, bursts=[{"time": 0, "count": 6}], startLifetime=0.5,
-        startSpeed=0.5, startSize=3.2, startColor=[1, 0.85, 0.5, 0.9], shape="Circle", radius=0.4,
+    flash = obj("BlastGlow", pos=(0, 0), comps=[particles(
+        playOnAwake=True,
+        duration=0.3, looping=False, rateOverTime=0, bursts=[{"time": 0, "count": 10}], startLifetime=0.6,
+        startSpeed=1.2, startSize=3.6, startColor=[1, 0.8, 0.4, 1], shape="Circle", radius=0.6,
         maxParticles=6, colorOverLifetime={"start": [1, 1, 1, 1], "end": [1, 0.5, 0.2, 0]},
         sizeOverLifetime={"start": 0.5, "end": 1.6}, order=12)])
+    # Stones thrown up: a fast spray and a slow one, so they do not fly as one arc.
+    debris = obj("Debris", pos=(0.2, -1.2), active=False, comps=[particles(
+        duration=2.0, looping=False, rateOverTime=0, bursts=[{"time": 0, "count": 30}], startLifetime=2.2,
+        startSpeed=8.5, startSize=0.3, startColor=[1, 1, 1, 1], gravity=1.6, shape="Cone", angle=55, radius=0.8,
+        maxParticles=40, sprite=ART + "rock_chip.svg",
+        colorOverLifetime={"start": [1, 1, 1, 1], "end": [1, 1, 1, 0]}, order=11)],
+        children=[obj("Slow", pos=(0, 0), comps=[particles(
+            duration=2.0, looping=False, playOnAwake=True, rateOverTime=0, bursts=[{"time": 0.05, "count": 25}],
+            startLifetime=1.6, startSpeed=4.5, startSize=0.22, startColor=[0.85, 0.8, 0.75, 1], gravity=1.4,
+            shape="Circle", radius=1.0, maxParticles=30, sprite=ART + "rock_chip.svg",
+            colorOverLifetime={"start": [1, 1, 1, 1], "end": [1, 1, 1, 0]}, order=11)]), flash])
     rocks = obj("Rocks", pos=(rx, 0), comps=[
         comp("SpriteRenderer", sortingLayer="Default", order=36),
         box((4.0, 3.4), offset=(0.2, -1.3), tap=True, onTap=[call("@Rocks", "RocksControl", "UseGrenadeItem")]),
@@ -226,11 +231,12 @@ def rocks_actors():
              playAudio=True),
         uses([("Hand Grenade", "FSTRockExploded")]),
         comp("Initiator_ObjectDeactivation", go=["@Rocks/" + p[0] for p in ROCK_PIECES]),
-        comp("Initiator_Particles", particle=["@Rocks/Dust", "@Rocks/Debris", "@Rocks/BlastGlow"]),
+        comp("Initiator_Particles", particle=["@Rocks/Dust", "@Rocks/Debris"]),
         comp("Initiator_Audio", systemAudioClips=["audio/sfx/rocks_explode.ogg"]),
+        reply(lines=[4], clip=NOPE, wobble=2.0, wobble_object="@Rocks/RockTop"),
         comp("RocksControl", metalBar="@MetalBar"),
         save([("FSTRockExploded", False, [call("@Rocks", "RocksControl", "RockHasExploded")])]),
-    ], children=pieces + [dust, debris, flash])
+    ], children=pieces + [dust, debris])
     bar = obj("MetalBar", pos=(rx - 1.3, GROUND + 0.45), rotation=-12, comps=[
         sprite(ART + "metal_bar.svg", "Default", 30),
         body("Kinematic"),
@@ -245,13 +251,13 @@ def rocks_actors():
         comp("MetalBarControl"),
         save([("FSTMetalBarPickedup", False, [call("@MetalBar", "MetalBarControl", "MetalBarIsPickedup")]),
               ("FSTRockExploded", False, [call("@MetalBar", "MetalBarControl", "RockHasExploded")])]),
-    ], children=[shimmer(0.0, 0.5)])
+    ], children=[shimmer((0, 0), 0.6)])
     return [rocks, bar]
 
 
 def portal():
     return obj("Portal", pos=(15.6, -0.2), comps=[
-        box((2.6, 4.6), offset=(0, -0.3), tap=False, onTap=[
+        box((2.6, 4.6), offset=(0, -0.3), trigger=True, tap=False, onTap=[
             call("@Portal", "BoxCollider2D", "SetTapArea", False),
             call("@Portal", "SmartSave", "SaveCheckPoint", 21),
             smart("@Portal", "MasterPlayAudioClip", 0),
@@ -274,7 +280,8 @@ def kyle():
     return {"prefab": "characters/KyleUniform", "name": "Kyle", "tag": "Player", "position": [KYLE_START, GROUND, 0],
             "addComponents": [
                 body("Kinematic", gravity=0, freeze=True),
-                comp("PlayerControl", playerClamp=True, minPos=[-8.2, 0], maxPos=[9.0, 0], pPortals=[]),
+                comp("PlayerControl", playerClamp=True, minPos=[-8.2, 0], maxPos=[9.0, 0], pPortals=[],
+                     footstepClip="audio/sfx/footstep_grass.ogg"),
                 # what the acorns' walk-in area notices
                 box((0.9, 3.6), offset=(0, 1.8), trigger=True),
             ]}
@@ -282,15 +289,19 @@ def kyle():
 
 HINTS = [
     hint("FirstDialogueDone", "@Twigs", intermission=True),
-    hint("FSTWoodSticksPickedup", "@Twigs"),
-    hint("FSTDryLeavesPickedup", "@DryLeaves"),
-    hint("FSTAcornsPickedup", "@Acorns"),
-    hint("FSTMatchBoxPickedup", "@Matchbox", item="Acorns"),
+    hint("FSTWoodSticksPickedup", "@Twigs", en="Pick up the dry twigs.", ja="乾いた小枝を拾おう。"),
+    hint("FSTDryLeavesPickedup", "@DryLeaves", en="Gather the dry leaves.", ja="枯れ葉を集めよう。"),
+    hint("FSTAcornsPickedup", "@Acorns", en="Walk under the oak, take the acorns.",
+         ja="木の下へ行って、どんぐりを拾おう。"),
+    hint("FSTMatchBoxPickedup", "@Matchbox", item="Acorns", en="Offer the deer the acorns.",
+         ja="シカにどんぐりをあげよう。"),
     hint("FSTGrenadeDropped", "@Matchbox", intermission=True),
-    hint("FSTGrenadePickedup", "@Deer2/HandGrenade"),
-    hint("FSTRockExploded", "@Rocks", item="Hand Grenade"),
-    hint("FSTMetalBarPickedup", "@MetalBar"),
-    hint("FSTPortalClicked", "@Portal"),
+    hint("FSTGrenadePickedup", "@Deer2/HandGrenade", en="Pick up what the deer dropped.",
+         ja="シカが落としたものを拾おう。"),
+    hint("FSTRockExploded", "@Rocks", item="Hand Grenade", en="Clear the rocks with the grenade.",
+         ja="手りゅう弾で岩をどかそう。"),
+    hint("FSTMetalBarPickedup", "@MetalBar", en="Take the metal bar.", ja="金属の棒を拾おう。"),
+    hint("FSTPortalClicked", "@Portal", en="Step into the light.", ja="光の中へ進もう。"),
 ]
 
 
@@ -309,7 +320,9 @@ def build():
         camera_rig(CAM_MIN, CAM_MIN, CAM_MAX, "#d9d2c8"),
         in_game_ui(),
         hint_manager(HINTS, ["FSTPortalClicked"]),
-        dialogue_manager(CH, [("00_waking", "FirstDialogueDone"), ("01_grenade", None), ("02_matches", None)]),
+        dialogue_manager(CH, [("00_waking", "FirstDialogueDone"), ("01_grenade", None), ("02_matches", None),
+                              ("03_deer_wont_budge", None), ("04_rocks_too_heavy", None),
+                              ("05_acorns_up_high", None)]),
         obj("Opening", comps=[
             comp("SmartUtilities", dialogue=True),
             comp("FirstForestDialogue"),

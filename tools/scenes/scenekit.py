@@ -65,11 +65,17 @@ def sprite(path, layer="Default", order=0, pivot=None, color=None, flipX=None):
 
 
 def box(size, offset=None, trigger=None, tap=None, onTap=None, enabled=None):
+    """a box collider; a tap area is a trigger (it must not be solid: things fall through it and
+    nothing is pushed out of it) unless told otherwise"""
+    if tap and trigger is None:
+        trigger = True
     return comp("BoxCollider2D", size=list(size), offset=list(offset) if offset else None, isTrigger=trigger,
                 tapArea=tap, onTap=onTap, enabled=enabled)
 
 
 def circle(radius, offset=None, trigger=None, tap=None, onTap=None, enabled=None):
+    if tap and trigger is None:
+        trigger = True
     return comp("CircleCollider2D", radius=radius, offset=list(offset) if offset else None, isTrigger=trigger,
                 tapArea=tap, onTap=onTap, enabled=enabled)
 
@@ -215,3 +221,17 @@ def _write_json(rel, data):
     with open(path, "w") as f:
         json.dump(r(data), f, indent=1, ensure_ascii=False)
         f.write("\n")
+
+
+def shimmer(pos=(0, 0), radius=0.5, name="Shimmer"):
+    """the puzzle shimmer (fx/Shimmer) as a child centred on a puzzle object"""
+    return {"prefab": "fx/Shimmer", "name": name, "position": [pos[0], pos[1], 0],
+            "overrides": {"": {"components": {"ParticleSystem": {"radius": radius}}}}}
+
+
+def reply(lines=None, clip=None, wobble=None, hop=None, wobble_object=None):
+    return comp("SmartReply", lines=lines, clip=clip, wobble=wobble, hop=hop, wobbleObject=wobble_object)
+
+
+TAP_LOOK = "audio/sfx/tap_look.ogg"
+NOPE = "audio/sfx/nope.ogg"

@@ -8,6 +8,7 @@
 #include "core/SmartSave.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -27,6 +28,7 @@ void FireControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
     saveS = GetComponent<SmartSave>();
     tapAreaS = GetComponent<Collider2D>();
+    replyS = GetComponent<SmartReply>();
     lerpTime = kLerpSeconds;
 }
 
@@ -66,6 +68,10 @@ void FireControl::FirePitSequence() {
         smartS->MasterPickupItem();
         smartS->MasterFadeInLerp(kMatchesObject, kPlaceSeconds);
         StartSequence("GetDryMatch", GetDryMatch());
+    } else if (dryLeavesOn || woodSticksOn) {
+        if (replyS != nullptr) {
+            replyS->Reply();
+        }
     }
     if ((!dryLeavesOn && !woodSticksOn) || matchIsObtained) {
         smartS->MasterInitiateDialogue(kEmptyPitDialogue);

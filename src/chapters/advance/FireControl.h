@@ -7,7 +7,8 @@
 // canteen is ready) and ADVCanteenIsReady is recorded. While it rains the smoke thickens and the
 // fire's flames fade over 20 s. Event 1 fires when the rain begins, event 2 from the restores of the
 // rainy states, event 3 whenever the fire catches (its glow and crackle). An empty pit tapped answers
-// with dialogue 1.
+// with dialogue 1; any other tap that changes nothing is answered by the object's SmartReply, if it
+// has one.
 //
 // The pit's pickup keeps its object (KeepActive, dontDestroyAfterSave): this object carries the
 // restores of every later state.
@@ -20,6 +21,7 @@ namespace tw {
 class Collider2D;
 class ParticleSystem;
 class SmartSave;
+class SmartReply;
 class SmartUtilities;
 
 class FireControl : public Component {
@@ -41,6 +43,7 @@ public:
     SmartUtilities* smartS = nullptr;
     SmartSave* saveS = nullptr;
     Collider2D* tapAreaS = nullptr;
+    SmartReply* replyS = nullptr;
     // Set in the scene.
     ParticleSystem* pRain = nullptr;
     ParticleSystem* pSmoke = nullptr;

@@ -2,12 +2,14 @@
 
 #include "actions/SmartUtilities.h"
 #include "chapters/forest/AcornsControlHelper.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
 void AcornsControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
     helperS = GetComponent<AcornsControlHelper>();
+    replyS = GetComponent<SmartReply>();
 }
 
 void AcornsControl::OnTriggerEnter2D(GameObject* other) {
@@ -21,7 +23,13 @@ void AcornsControl::OnTriggerEnter2D(GameObject* other) {
 }
 
 void AcornsControl::PickupTheItem() {
-    if (!timeToFlyAway || pickedup) {
+    if (pickedup) {
+        return;
+    }
+    if (!timeToFlyAway) {
+        if (replyS != nullptr) {
+            replyS->Reply();
+        }
         return;
     }
     smartS->MasterPickupItem();

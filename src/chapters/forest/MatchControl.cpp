@@ -2,15 +2,23 @@
 
 #include "actions/SmartUtilities.h"
 #include "core/GameManager.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
 void MatchControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
+    replyS = GetComponent<SmartReply>();
 }
 
 void MatchControl::PickupMatchbox() {
-    if (pickedup || GameManager::instance->selectedItemName != kAcorns) {
+    if (pickedup) {
+        return;
+    }
+    if (GameManager::instance->selectedItemName != kAcorns) {
+        if (replyS != nullptr) {
+            replyS->Reply();
+        }
         return;
     }
     // One step, one save: the acorns go and the matchbox comes in the same frame.

@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -17,10 +18,17 @@ constexpr int kDebris = 1;
 void RocksControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
     tapAreaS = GetComponent<Collider2D>();
+    replyS = GetComponent<SmartReply>();
 }
 
 void RocksControl::UseGrenadeItem() {
-    if (hasExploded || pickedup || GameManager::instance->selectedItemName != kHandGrenade) {
+    if (hasExploded || pickedup) {
+        return;
+    }
+    if (GameManager::instance->selectedItemName != kHandGrenade) {
+        if (replyS != nullptr) {
+            replyS->Reply();
+        }
         return;
     }
     smartS->MasterUseItem(0);

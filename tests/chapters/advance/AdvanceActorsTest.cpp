@@ -21,6 +21,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -98,7 +99,9 @@ protected:
         auto* lerp = pit->AddComponent<Initiator_SpriteLerp>();
         for (const char* name : {"Leaves", "Twigs", "Matches", "Glow"}) {
             parts.push_back(FadedPart(name, pit));
-            lerp->objectsToLerp.push_back({parts.back()->gameObject()});
+            ObjectsToLerp entry;
+            entry.obj = parts.back()->gameObject();
+            lerp->objectsToLerp.push_back(entry);
         }
         events = Events(pit, 4);
         pit->AddComponent<SmartSave>();
@@ -170,20 +173,23 @@ TEST_F(AdvanceTest, FirePit_TakesNothingItCannotUse_AndAnEmptyPitSaysWhatItNeeds
         const char* name;
         bool leavesIn;
         int selected;  // -1 for nothing
-        bool dialogue;
+        const char* dialogue;
     };
     BuildPit();
+    pit->AddComponent<SmartReply>()->lines = {2};
     Start();
     inventory->AddItem(Item(kWetMatches));
-    for (const Case& c : {Case{"empty pit, nothing selected", false, -1, true},
-                          Case{"empty pit, the wet matches", false, kWetMatches, true},
-                          Case{"the water on the empty pit", false, kWater, true},
-                          Case{"the wet matches with leaves only", true, kWetMatches, false}}) {
+    // On the empty pit it says what it needs; otherwise its reply answers.
+    for (const Case& c : {Case{"empty pit, nothing selected", false, -1, "Dialogue 1"},
+                          Case{"empty pit, the wet matches", false, kWetMatches, "Dialogue 1"},
+                          Case{"the water on the empty pit", false, kWater, "Dialogue 1"},
+                          Case{"the wet matches with leaves only", true, kWetMatches, "Dialogue 2"},
+                          Case{"nothing selected with leaves only", true, -1, "Dialogue 2"}}) {
         SCOPED_TRACE(c.name);
         fire->dryLeavesOn = c.leavesIn;
         game->selectedItemName = c.selected >= 0 ? Item(c.selected)->itemName : std::string();
         fire->FirePitSequence();
-        EXPECT_EQ(OpenDialogue(), c.dialogue ? "Dialogue 1" : "");
+        EXPECT_EQ(OpenDialogue(), c.dialogue);
         EXPECT_TRUE(Holds(kWetMatches));
         EXPECT_FALSE(game->HasCheckPoint(CheckPoints::ADVDryMatchesObtained));
         CloseDialogue();

@@ -27,6 +27,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 namespace {
@@ -283,6 +284,7 @@ TEST_F(ForestTest, Matchbox_IsTradedForTheAcornsOnly_Once) {
     Uses(matchbox, {{Item(kAcorns), CheckPoints::SelectCheckpoint}});
     Pickup(matchbox, kWetMatches, CheckPoints::FSTMatchBoxPickedup, {matchbox});
     GameObject* deerBolts = Events(matchbox, 1)[0];
+    matchbox->AddComponent<SmartReply>()->lines = {3};
     auto* control = matchbox->AddComponent<MatchControl>();
     Start();
     inventory->AddItem(Item(kAcorns));
@@ -293,7 +295,8 @@ TEST_F(ForestTest, Matchbox_IsTradedForTheAcornsOnly_Once) {
         control->PickupMatchbox();
         EXPECT_FALSE(game->HasCheckPoint(CheckPoints::FSTMatchBoxPickedup));
         EXPECT_FALSE(Fired(deerBolts));
-        EXPECT_EQ(OpenDialogue(), "");
+        EXPECT_EQ(OpenDialogue(), "Dialogue 3");  // the deer won't budge
+        CloseDialogue();
     }
     Select(kAcorns);
     control->PickupMatchbox();
