@@ -218,7 +218,7 @@ def write_clips(b):
     idle = [(0, rest), (1.4, fpose(arm_l=-2, arm_r=2, head=-2, lift=-1.2)), (2.8, rest)]
     walk = [(0, rest), (0.25, fpose(arm_l=-5, arm_r=6, torso=1.5, lift=4)), (0.5, rest), (0.75, fpose(arm_l=-6, arm_r=5, torso=-1.5, lift=4)),
             (1.0, rest)]
-    talk = [(0, rest), (0.5, fpose(arm_l=-3, arm_r=18, fore_r=-40, head=3)), (1.0, fpose(arm_l=-3, arm_r=10, fore_r=-24, head=-2)),
+    talk = [(0, rest), (0.5, fpose(arm_l=-3, arm_r=4, fore_r=-34, head=3)), (1.0, fpose(arm_l=-3, arm_r=2, fore_r=-18, head=-2)),
             (1.6, rest)]
     turn = [(0, rest), (0.1, dict(rest, sx=0.3)), (0.24, rest)]
     states = []

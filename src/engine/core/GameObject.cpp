@@ -255,6 +255,19 @@ void GameObject::SetRotation(float degrees) {
     transform_.localRotation = degrees - (parent_ ? parent_->rotation() : 0.0f);
 }
 
+void GameObject::Translate(Vec2 distance) {
+    if (distance.x == 0.0f && distance.y == 0.0f) {
+        return;
+    }
+    float radians = rotation() * kPi / 180.0f;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    Vec3 p = position();
+    p.x += distance.x * c - distance.y * s;
+    p.y += distance.x * s + distance.y * c;
+    SetPosition(p);
+}
+
 Vec2 GameObject::lossyScale() const {
     Vec2 s = transform_.localScale;
     for (const GameObject* o = parent_; o != nullptr; o = o->parent_) {

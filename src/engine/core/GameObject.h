@@ -78,6 +78,9 @@ public:
     void SetPosition(Vec3 p);
     float rotation() const;
     void SetRotation(float degrees);
+    // Moves the object `distance` world units along its own axes: turned by its world rotation, not
+    // flipped by a mirroring scale, so a figure turned round by negative x scale keeps its way.
+    void Translate(Vec2 distance);
     Vec2 lossyScale() const;
     // Maps a point from this object's local space to world space.
     Vec2 LocalToWorld(Vec2 p) const;
