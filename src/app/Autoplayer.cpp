@@ -14,6 +14,7 @@
 #include "hints/HintList.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
+#include "player/PlayerControl.h"
 #include "scenes/SceneFlow.h"
 
 namespace tw {
@@ -131,8 +132,14 @@ bool Autoplayer::WalkTowards(float targetX, float tolerance) {
     if (button == nullptr) {
         return false;
     }
-    // Pressed again when the press did not take (the buttons were still hidden when it came).
-    if (walkButton_ != button->gameObject() || !button->pressed()) {
+    // A press that something else took (the scene's fade from black, a panel) walks nobody: press
+    // again, as a player would.
+    auto* walker = player->GetComponent<PlayerControl>();
+    if (walkButton_ == button->gameObject() && walker != nullptr &&
+        !(dx > 0 ? walker->walkRight : walker->walkLeft)) {
+        StopWalking();
+    }
+    if (walkButton_ != button->gameObject()) {
         StopWalking();
         auto point = world_.ScreenPointOf(button->gameObject());
         if (!point) {
