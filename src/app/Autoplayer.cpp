@@ -14,6 +14,7 @@
 #include "hints/HintList.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
+#include "player/PlayerControl.h"
 #include "scenes/SceneFlow.h"
 
 namespace tw {
@@ -25,9 +26,6 @@ constexpr float kReferenceHeight = 1080.0f;
 // How long the game gets to answer a tap before the next action.
 constexpr double kAfterTap = 0.8;
 constexpr double kAfterDialogueTap = 0.5;
-// A held move button that has not moved the player this far in this long is pressed again.
-constexpr float kWalkProgress = 0.01f;
-constexpr double kWalkRetrySeconds = 0.5;
 
 bool OnScreen(Vec2 p) {
     return p.x >= 0 && p.x <= kReferenceWidth && p.y >= 0 && p.y <= kReferenceHeight;
@@ -123,27 +121,22 @@ bool Autoplayer::WalkTowards(float targetX, float tolerance) {
     if (button == nullptr) {
         return false;
     }
-    const double now = world_.time().unscaledTime;
-    if (walkButton_ == button->gameObject()) {
-        // A press the game did not take (the buttons were still coming in, say) moves nobody: a
-        // player lets go and presses again.
-        if (std::fabs(player->position().x - walkFromX_) > kWalkProgress) {
-            walkFromX_ = player->position().x;
-            walkCheckedAt_ = now;
-        } else if (now - walkCheckedAt_ > kWalkRetrySeconds) {
-            StopWalking();
+    // A press that something else took (the scene's fade from black, a panel) walks nobody: press
+    // again, as a player would.
+    auto* walker = player->GetComponent<PlayerControl>();
+    if (walkButton_ == button->gameObject() && walker != nullptr &&
+        !(dx > 0 ? walker->walkRight : walker->walkLeft)) {
+        StopWalking();
+    }
+    if (walkButton_ != button->gameObject()) {
+        StopWalking();
+        auto point = world_.ScreenPointOf(button->gameObject());
+        if (!point) {
+            return false;
         }
-        return true;
+        world_.input().Push({PointerEvent::Type::Down, *point});
+        walkButton_ = button->gameObject();
     }
-    StopWalking();
-    auto point = world_.ScreenPointOf(button->gameObject());
-    if (!point) {
-        return false;
-    }
-    world_.input().Push({PointerEvent::Type::Down, *point});
-    walkButton_ = button->gameObject();
-    walkFromX_ = player->position().x;
-    walkCheckedAt_ = now;
     return true;
 }
 

@@ -62,9 +62,6 @@ private:
     double busyUntil_ = 0.0;
     std::optional<Vec2> pendingRelease_;
     GameObject* walkButton_ = nullptr;
-    // Where the player stood when the held button was last seen to move them, and when.
-    float walkFromX_ = 0.0f;
-    double walkCheckedAt_ = 0.0;
     int walkHint_ = -1;
 };
 
