@@ -1,5 +1,5 @@
 """Scene 10, the baby room at night: the second visit's own pieces. The room itself is the first
-visit's (chapters.py); here are the moonlight, and the vision on the wall where the portal was:
+visit's (chapters.py, with its night tint and moonlit window); here are the moonlight, and the vision on the wall where the portal was:
 a window of soft light onto the field at dusk, with Lex helping Jikyle walk home."""
 from common import *
 from scenery import *
@@ -8,14 +8,11 @@ P = "chapters/babyroom02/"
 
 
 def moonlight():
-    # a shaft of moonlight from the window across the room, and a blue night over the room art
+    # a shaft of moonlight from the window across the room
     s = Svg(900, 1000)
     s.path("M300 0 L620 0 L900 1000 L80 1000 Z",
            s.lin([(0, "#cfe0ff", 0.28), (0.7, "#cfe0ff", 0.1), (1, "#cfe0ff", 0)], 0, 0, 0, 1000, units="user"))
     s.save(P + "moon_beam.svg")
-    s = Svg(200, 200)
-    s.rect(0, 0, 200, 200, "#101a44", opacity=0.62)
-    s.save(P + "night_over_room.svg")
 
 
 def vision():
@@ -29,12 +26,25 @@ def vision():
     s.circle(320, 150, 22, "#fff0c8", opacity=0.9)
     for (x, r, seed) in ((90, 26, 1), (150, 20, 2), (360, 24, 3)):  # far smoke over the field
         s.path(blob(x, 120, r, r * 2.2, 8, 0.25, seed), "#7a6f80", opacity=0.55)
-    s.path("M5 190 C90 170 170 182 240 176 C310 170 370 178 435 186 L435 320 L5 320 Z", "#6e6248")
-    s.path("M5 230 C120 214 260 222 435 210 L435 320 L5 320 Z", "#5a503b")
-    s.path("M40 262 C160 240 300 246 420 236", "none", stroke="#8a7c5a", stroke_width=9)  # the road home
-    for x in (60, 120, 390):  # wire posts
-        s.rect(x, 170, 5, 26, "#3a3428")
-    s.ellipse(250, 274, 40, 6, "#9aa0c0", opacity=0.6)  # a puddle with the sky in it
+    rx, ry = 215, 155
+
+    def rim_y(x):  # the oval's lower edge at x
+        t = max(0.0, 1 - ((x - cx) / rx) ** 2)
+        return cy + ry * math.sqrt(t)
+
+    def land(top, col):  # the ground below the line `top(x)`, kept inside the oval
+        xs = [cx - rx + 2 * rx * k / 60 for k in range(61)]
+        pts = [(x, min(top(x), rim_y(x))) for x in xs] + [(x, rim_y(x)) for x in reversed(xs)]
+        s.poly(pts, col)
+
+    land(lambda x: 182 + 8 * math.sin(x / 60.0), "#6e6248")
+    land(lambda x: 222 - 0.03 * (x - cx), "#5a503b")
+    road = [(x, 258 - 0.05 * (x - cx) + 6 * math.sin(x / 80.0)) for x in range(50, 400, 10)]  # the road home
+    s.add('<polyline points="%s" fill="none" stroke="#8a7c5a" stroke-width="9" stroke-linecap="round"/>' %
+          " ".join("%s,%s" % (fmt(x), fmt(y)) for x, y in road))
+    for x in (70, 120, 380):  # wire posts
+        s.rect(x, 168, 5, 26, "#3a3428")
+    s.ellipse(250, 282, 40, 6, "#9aa0c0", opacity=0.6)  # a puddle with the sky in it
     # feather the oval into the rim
     s.ellipse(cx, cy, 215, 155, s.rad([(0.8, "#f6e6ff", 0), (1, "#f6e6ff", 0.85)], cx, cy, 215))
     s.save(P + "vision_scene.svg")

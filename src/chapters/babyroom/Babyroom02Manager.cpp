@@ -27,6 +27,8 @@ Task Babyroom02Manager::WayBack() {
     smartS->MasterInitiateDialogue(kPromiseDialogue);
     co_await WaitWhile([] { return GameManager::instance->dialogueActive; });
     smartS->MasterEventCallBack(0);
+    co_await WaitSeconds(kStepInSeconds);
+    smartS->MasterEventCallBack(1);
     co_await WaitSeconds(kThroughTheWallSeconds);
     smartS->MasterInitiateDialogue(kYearsDialogue);
     co_await WaitWhile([] { return GameManager::instance->dialogueActive; });

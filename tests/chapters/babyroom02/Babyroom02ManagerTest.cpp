@@ -15,7 +15,7 @@ TEST_F(Babyroom02ManagerTest, GoBackWaitsForTheOpenDialogueThenPromisesGoesAndEn
     Add(R"([{"name": "Manager", "components": [
         {"type": "SmartUtilities", "dialogue": true, "eventCallBack": true},
         {"type": "Initiator_EventCallBack", "eventCallBacks": [[)" +
-        Count("wall") + R"(]]},
+        Count("wall") + "], [" + Count("through") + R"(]]},
         {"type": "Babyroom02Manager"}]}])");
     auto* manager = w.world.FindByPath("Scene/Manager")->GetComponent<Babyroom02Manager>();
     Start();
@@ -32,13 +32,15 @@ TEST_F(Babyroom02ManagerTest, GoBackWaitsForTheOpenDialogueThenPromisesGoesAndEn
     SecondsUntil([&] { return !game->dialogueActive; });
     w.Frames(1);
     EXPECT_EQ(tally->Of("wall"), 1);
-    EXPECT_NEAR(SecondsUntil([&] { return game->dialogueActive; }), 4.0f, 0.05f);
+    EXPECT_NEAR(SecondsUntil([&] { return tally->Of("through") == 1; }), 1.5f, 0.05f);
+    EXPECT_NEAR(SecondsUntil([&] { return game->dialogueActive; }), 2.5f, 0.05f);
     EXPECT_EQ(OpenDialogue(), "Dialogue 6");
     EXPECT_FALSE(game->sceneIsChanging);
     SecondsUntil([&] { return !game->dialogueActive; });
     w.Frames(1);
     EXPECT_TRUE(game->sceneIsChanging);
     EXPECT_EQ(tally->Of("wall"), 1);
+    EXPECT_EQ(tally->Of("through"), 1);
 }
 
 }  // namespace
