@@ -14,7 +14,7 @@ void AudioControl_Forest::Start() {
 }
 
 TW_REGISTER_COMPONENT(AudioControl_Forest) {
-    t.Field("audioClips", &AudioControl_Forest::audioClips);
+    t.Field("audioClips", &AudioControl_Forest::audioClips).Required();
 }
 
 }  // namespace tw
