@@ -116,7 +116,7 @@ void ContentReloader::Restart(int scene) {
     }
 }
 
-void ContentReloader::SceneFailed(const std::string& message) {
+void ContentReloader::SceneFailed(std::string message) {
     failedScene_ = world().activeSceneIndex();
     world().ClearFailedScene();
     if (DevOverlay::instance != nullptr) {
