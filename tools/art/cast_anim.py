@@ -192,7 +192,7 @@ def turn():
 KNEEL = pose(torso=-3, head=2, leg_r=84, shin_r=-86, leg_l=-6, shin_l=-84, arm_r=24, fore_r=34, arm_l=10, fore_l=20)
 CROUCH = pose(torso=-32, head=20, leg_r=84, shin_r=-134, leg_l=76, shin_l=-130, arm_r=46, fore_r=64, arm_l=36, fore_l=60)
 SIT = pose(torso=8, head=-6, leg_r=124, shin_r=-100, leg_l=116, shin_l=-96, arm_r=58, fore_r=40, arm_l=50, fore_l=44)
-SLUMP = pose(torso=22, head=-10, leg_r=78, shin_r=-50, leg_l=70, shin_l=-60, arm_r=-14, fore_r=20, arm_l=-24, fore_l=16)
+SLUMP = pose(torso=24, head=-10, leg_r=84, shin_r=-34, leg_l=76, shin_l=-44, arm_r=-14, fore_r=20, arm_l=-24, fore_l=16)
 LIE = pose(torso=90, head=-8, leg_r=88, shin_r=-6, leg_l=86, shin_l=-12, arm_r=-6, fore_r=14, arm_l=-16, fore_l=10)
 CARRY = pose(arm_r=62, fore_r=34, arm_l=56, fore_l=38, head=-3)
 POINT = pose(arm_r=96, fore_r=6, arm_l=2, fore_l=8, head=3, torso=1)
@@ -216,12 +216,24 @@ def hold(p, breath=True, length=2.4):
     return [(0, p), (length / 2, q), (length, p)], length, True
 
 
+def densify(keys, step=0.1):
+    """keys every `step` seconds between the given ones, each resting on the ground by itself, so a
+    long move (a fall) never sinks a foot into the ground or floats between its keys"""
+    out = []
+    for (t0, p0), (t1, p1) in zip(keys, keys[1:]):
+        n = max(1, round((t1 - t0) / step))
+        for i in range(n):
+            out.append((round(t0 + (t1 - t0) * i / n, 3), mix(p0, p1, i / n)))
+    out.append(keys[-1])
+    return out
+
+
+BUCKLE = pose(torso=-6, head=-10, leg_r=46, shin_r=-88, leg_l=34, shin_l=-82, arm_r=16, fore_r=20, arm_l=10, fore_l=16)
+
+
 def fall():
-    # a gentle collapse: the knees go, the body sinks back and comes to rest lying down
-    mid = mix(STAND, KNEEL, 0.8)
-    mid["torso"] = 4
-    mid["head"] = -6
-    return [(0, STAND), (0.45, mid), (0.95, SLUMP), (1.6, LIE)], 1.6, False
+    # a gentle collapse: the knees go, he sits back onto the ground and comes to rest lying down
+    return densify([(0, STAND), (0.4, BUCKLE), (0.9, SLUMP), (1.6, LIE)]), 1.6, False
 
 
 def salute():

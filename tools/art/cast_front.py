@@ -9,6 +9,7 @@ import chars
 from pen import Pen, outline
 
 LOOK = dict(chars.NAOLAMI, hat=None, hair_style="crop")
+SOUL_LOOK = dict(chars.SOUL, hat=None, hair_style="crop")
 
 
 def draw_head_front(p, c, layer=None):
@@ -142,9 +143,13 @@ def prop_cigar_lit(p, b, c):
 
 
 def build():
-    c = LOOK
+    build_front(LOOK, "naolami_front", "NaolamiFront", None)
+    build_front(SOUL_LOOK, "naolami_soul_front", "NaolamiSoulFront", [1, 1, 1, 0.85])
+
+
+def build_front(c, name, prefab, color):
     b = chars.build_of(c)
-    folder = "characters/naolami_front/"
+    folder = "characters/%s/" % name
     parts = []
     H = b["H"]
     nx, nh = 0, b["neck"]
@@ -190,8 +195,11 @@ def build():
     draw_torso_front(p, b, c)
     draw_head_front(p.sub(nx, nh - 14 * k, k), c)
     s.save(folder + "full.svg")
+    if c.get("soul"):
+        anchor = chars.prop_glow(chars.Part((-H, H, -H, H * 2), (0, 0)).pen, b, c)
+        add("Torso/Glow", "prop_glow", (-H * 0.45, H * 0.45, -H * 0.08, H * 1.18), anchor, lambda p: chars.prop_glow(p, b, c), -1, "Torso")
     write_clips(b)
-    cast_prefabs.prefab_from_parts("NaolamiFront", "human", H / 100.0, 90, parts, "animations/characters/naolami_front.controller.json")
+    cast_prefabs.prefab_from_parts(prefab, "human", H / 100.0, 90, parts, "animations/characters/naolami_front.controller.json", color)
 
 
 def fpose(**kw):

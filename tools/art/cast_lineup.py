@@ -16,7 +16,7 @@ PAGES = [
     [("Kyle", "kyle"), ("Anna", "ana"), ("AnnaHospital", "ana_hospital"), ("AnnaBlue", "ana_blue"), ("Doctor", "doc")],
     [("Naomi", "naomi"), ("MaxPuppy", "max_puppy"), ("MaxAdult", "max_adult"), ("Baby", None), ("KyleUniform", "kyle")],
     [("Jikyle", "jikyle"), ("Lex", "lex"), ("Delanna", "delanna"), ("NaolamiSide", "naolami_side"), ("NaolamiFront", "naolami_front")],
-    [("NaolamiSoul", "soul"), ("EnemySoldier", "enemy"), ("MapSoldier", None), ("SoldierA", None), ("SoldierB", None), ("SoldierC", None)],
+    [("NaolamiSoul", "soul"), ("NaolamiSoulFront", None), ("EnemySoldier", "enemy"), ("MapSoldier", None), ("SoldierA", None), ("SoldierB", None), ("SoldierC", None)],
 ]
 # pages of poses: (prefab, [state, ...]) shown by small controllers that start in that state
 POSE_PAGES = [

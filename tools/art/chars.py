@@ -316,10 +316,10 @@ def tpts(b, pts):
     return [(u * b["tw"] + b["H"] * 0.005, b["hip"] + v * b["L"]) for u, v in pts]
 
 
-def tpath(b, spec):
+def tpath(b, cmds):
     """a path in the torso frame: [("M", (u, v)), ("C", (u, v), (u, v), (u, v)), ("L", (u, v)), ("Z",)]"""
     out = []
-    for cmd, *pts in spec:
+    for cmd, *pts in cmds:
         out.append(cmd)
         for x, h in tpts(b, pts):
             out.append("%s %s" % (fmt(x), fmt(h)))
