@@ -62,7 +62,7 @@ def layer_start(factor):
 
 
 def scenery():
-    column = tiled("Column", "column.svg", 0, 0, 0.05, 14, 3, order=3,
+    column = tiled("Column", "column.svg", 0, -7, 0.05, 14, 4, order=3,
                    anim=anim_path(CH, "column.controller.json"))
     return [
         obj("Sky", pos=(layer_start(0.9), 0, 9), comps=[sprite(ART + "adv_sky.svg", "Background", 0)]),

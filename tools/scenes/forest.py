@@ -73,7 +73,7 @@ def scenery():
         tiled("MidRow", "forest_mid.svg", 3, layer_start(0.3), 1.8, 14, 3, order=4),
         obj("LightRays", pos=(1.0, 0.3), comps=[sprite(ART + "light_rays.svg", "Background", 5)]),
         obj("LightRays2", pos=(16.5, 0.3), comps=[sprite(ART + "light_rays.svg", "Background", 5)]),
-        tiled("MistFar", "mist_band.svg", 0, -14, -1.0, 14, 4, order=6,
+        tiled("MistFar", "mist_band.svg", 0, -3.5, -1.0, 14, 5, order=6,
               anim=anim_path(CH, "mist.controller.json")),
         tiled("Floor", "forest_floor.svg", 0, 3.0, -4.0, 14, 3, order=7),
     ]
@@ -87,7 +87,7 @@ def scenery():
         sprite(ART + "oak.svg", "Background", 10, pivot=[0.5, 0]),
         box((6.0, 2.6), offset=(0, 4.7), tap=True, onTap=[call("@Oak", "SmartReply", "Reply")]),
         reply(lines=[5], clip=TAP_LOOK, wobble=1.2)]))
-    objs.append(tiled("MistNear", "mist_band.svg", 0, -7, -1.9, 14, 4, order=11,
+    objs.append(tiled("MistNear", "mist_band.svg", 0, -3.5, -1.9, 14, 5, order=11,
                       anim=anim_path(CH, "mist.controller.json"), alpha=0.55))
     objs.append(tiled("Ferns", "fg_ferns.svg", -3, layer_start(-0.3), -4.0, 14, 4, layer="Foreground", order=0))
     objs.append(obj("Ground", pos=(3, GROUND - 0.5), comps=[box((70, 1))]))
