@@ -1,10 +1,12 @@
 #include "ui/PanelSettingsController.h"
 
 #include "audio/AudioPlayer.h"
+#include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/CanvasManager.h"
@@ -31,7 +33,15 @@ void PanelSettingsController::OpenSettingsPanel() {
     anim->SetBool("reset", false);
     anim->SetBool("howToPlay", false);
     HighlightTitle(0);
+    MarkLanguage();
     StartSequence("OpenSettingsPanelDelay", ClearClickedAfter(kOpenGuardSeconds));
+}
+
+void PanelSettingsController::MarkLanguage() {
+    const size_t current = GameManager::instance->IsJapanese() ? 1 : 0;
+    for (size_t i = 0; i < languageButtons.size(); ++i) {
+        languageButtons[i]->SetSprite(i == current ? languageSelected : languageUnselected);
+    }
 }
 
 Task PanelSettingsController::ClearClickedAfter(float seconds) {
@@ -67,11 +77,13 @@ void PanelSettingsController::MenuSelect(int menuIndex) {
 void PanelSettingsController::SwitchToEnglish() {
     PlaybuttonSound();
     systemS->SwitchToENG();
+    MarkLanguage();
 }
 
 void PanelSettingsController::SwitchToJapanese() {
     PlaybuttonSound();
     systemS->SwitchToJPN();
+    MarkLanguage();
 }
 
 void PanelSettingsController::SFXValueChanged() {
@@ -171,6 +183,9 @@ TW_REGISTER_COMPONENT(PanelSettingsController) {
     t.Field("titleTexts", &PanelSettingsController::titleTexts);
     t.Field("sfxSlider", &PanelSettingsController::sfxSlider);
     t.Field("bgmSlider", &PanelSettingsController::bgmSlider);
+    t.Field("languageButtons", &PanelSettingsController::languageButtons);
+    t.Field("languageSelected", &PanelSettingsController::languageSelected);
+    t.Field("languageUnselected", &PanelSettingsController::languageUnselected);
     t.Op("OpenSettingsPanel", &PanelSettingsController::OpenSettingsPanel);
     t.Op("MenuSelect", &PanelSettingsController::MenuSelect);
     t.Op("SwitchToEnglish", &PanelSettingsController::SwitchToEnglish);
