@@ -5,6 +5,7 @@
 #include "core/SystemSettingsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Partners.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -15,10 +16,10 @@
 namespace tw {
 
 void PanelSettingsController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
-    systemS = FindWithTag("LevelManager")->GetComponent<SystemSettingsManager>();
-    audioPlayerS = FindWithTag("AudioPlayer")->GetComponent<AudioPlayer>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
+    systemS = &RequirePartner<SystemSettingsManager>(*this, "LevelManager");
+    audioPlayerS = &RequirePartner<AudioPlayer>(*this, "AudioPlayer");
     anim = GetComponent<Animator>();
     Canvas_Base::Awake();
 }
@@ -180,9 +181,9 @@ void PanelSettingsController::CloseSettingsPanel() {
 
 TW_REGISTER_COMPONENT(PanelSettingsController) {
     t.Base<Canvas_Base>();
-    t.Field("titleTexts", &PanelSettingsController::titleTexts);
-    t.Field("sfxSlider", &PanelSettingsController::sfxSlider);
-    t.Field("bgmSlider", &PanelSettingsController::bgmSlider);
+    t.Field("titleTexts", &PanelSettingsController::titleTexts).Required();
+    t.Field("sfxSlider", &PanelSettingsController::sfxSlider).Required();
+    t.Field("bgmSlider", &PanelSettingsController::bgmSlider).Required();
     t.Field("languageButtons", &PanelSettingsController::languageButtons);
     t.Field("languageSelected", &PanelSettingsController::languageSelected);
     t.Field("languageUnselected", &PanelSettingsController::languageUnselected);
