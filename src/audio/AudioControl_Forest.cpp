@@ -7,6 +7,9 @@ namespace tw {
 
 void AudioControl_Forest::Start() {
     AudioPlayer::instance->loopClip = true;
+    if (audioClips.size() > kBedClip) {
+        AudioPlayer::instance->PlaySFXLoop1(audioClips[kBedClip]);
+    }
     StartSequence("ForestSound", RepeatOneShots(random(), {audioClips[0]}, kMinBirdDelay, kMaxBirdDelay,
                                                 &AudioPlayer::PlaySFX1));
     StartSequence("RavenSound", RepeatOneShots(random(), {audioClips[1]}, kMinRavenDelay, kMaxRavenDelay,
