@@ -27,6 +27,11 @@ public:
 
     // Opens the panel on dialogue `dialogueID`, or lets it wait behind one still being read.
     void DisplayDialogue(int dialogueID);
+    // For the developers' dialogue tester: shows the dialogue as players see it but records no
+    // checkpoint when it closes, so testing a dialogue never moves the story on. It replaces a
+    // dialogue of the tester's at once; while a dialogue of the story is being read it does nothing
+    // and returns false, so that the story's dialogue and its checkpoint are never cut short.
+    bool PreviewDialogue(int dialogueID);
     // Dialogues waiting for the one on screen to close, first first.
     const std::vector<int>& Waiting() const { return waiting_; }
     // The tap on the panel: shows the next line; the tap that shows the last line starts closing.
@@ -43,11 +48,13 @@ protected:
     void Closed() override;
 
 private:
-    void Show(int dialogueID);
+    void Show(int dialogueID, bool recordCheckpoint);
     void StartSaveCheckPoint();
     Task SaveCheckPoint(CheckPoints checkpoint);
 
     std::vector<int> waiting_;
+    // False while a dialogue of the tester's is on screen or closing.
+    bool recordCheckpoint_ = true;
     int engListener_ = 0;
     int jpnListener_ = 0;
 };

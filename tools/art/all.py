@@ -1,2 +1,2 @@
-import ui, chars, dog, faces, items, chapters, battlefield
-ui.build(); chars.build(); dog.build(); faces.build(); items.build(); chapters.build(); battlefield.build()
+import ui, chars, dog, faces, items, chapters, landmark, battlefield
+ui.build(); chars.build(); dog.build(); faces.build(); items.build(); chapters.build(); landmark.build(); battlefield.build()

@@ -44,6 +44,37 @@ std::vector<std::string> Resources::ListFiles(const std::string& folder) const {
     return out;
 }
 
+size_t Resources::Forget(const std::string& path) {
+    size_t dropped = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        const std::string& cached = it->first.second;
+        const bool holds =
+            cached == path || (path.size() > cached.size() && path.compare(0, cached.size(), cached) == 0 &&
+                               path[cached.size()] == '/');
+        if (holds) {
+            it = cache_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+size_t Resources::ForgetFolder(const std::string& folder) {
+    size_t dropped = 0;
+    const std::string prefix = folder + "/";
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->first.second.compare(0, prefix.size(), prefix) == 0) {
+            it = cache_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 size_t Resources::ReleaseUnused() {
     size_t released = 0;
     for (auto it = cache_.begin(); it != cache_.end();) {

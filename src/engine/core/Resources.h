@@ -37,6 +37,11 @@ public:
     template <class T>
     std::shared_ptr<const T> Load(const std::string& path);
 
+    // Drops the cached assets read from `path` or from a folder holding it, and with `folder` every
+    // cached asset under that folder, so that the next Load reads the file again; holders keep the
+    // copy they have. For reloading content changed on disk. Returns how many were dropped.
+    size_t Forget(const std::string& path);
+    size_t ForgetFolder(const std::string& folder);
     // Drops every cached asset that nothing else holds any more. Returns how many were released.
     size_t ReleaseUnused();
     size_t CachedCount() const { return cache_.size(); }
