@@ -466,6 +466,11 @@ def effect_sprites():
 
 
 def build():
+    # Gradient ids only need to be unique within a picture: numbering this module's from 0 and
+    # handing the counter back unchanged keeps every picture the same whichever modules run first.
+    import common
+    start = common._gid[0]
+    common._gid[0] = 0
     sky_layer()
     far_layer()
     mid_layer()
@@ -484,6 +489,7 @@ def build():
     pickups()
     projectiles()
     effect_sprites()
+    common._gid[0] = start
     import battlefield_anim
     battlefield_anim.build()
 
