@@ -237,13 +237,6 @@ def tank_hull(rel, body=OLIVE, dark=OLIVE_DARK, light=OLIVE_LIGHT, mark=None):
     s.save(rel)
 
 
-def tank_hatch_rim():
-    s = Svg(170, 60)
-    s.path("M8 20 Q85 58 162 20 L158 44 Q85 70 12 44 Z", OLIVE_DARK)
-    s.path("M8 20 Q85 50 162 20", "none", stroke=OLIVE_LIGHT, stroke_width=5)
-    s.save(P + "tank_hatch_rim.svg")
-
-
 def tank_tracks():
     """The track running round the hull, in three frames whose links step along it."""
     pts = hull_outline()
@@ -293,15 +286,16 @@ def tank_wheels():
 
 
 def tank_gun():
-    """The sponson's gun, pointing left (forward) from its pivot at the right end."""
+    """The sponson's gun, drawn pointing right from its housing to the muzzle at the right end: the
+    gun's object sits at the muzzle and is turned to where it fires."""
     s = Svg(200, 40)
-    s.rect(0, 14, 150, 12, "#3b3d2c", rx=5)
-    s.rect(140, 4, 60, 32, OLIVE_DARK, rx=10)
-    s.rect(0, 12, 16, 16, "#2a2b22", rx=4)
+    s.rect(0, 4, 60, 32, OLIVE_DARK, rx=10)
+    s.rect(50, 14, 150, 12, "#3b3d2c", rx=5)
+    s.rect(184, 12, 16, 16, "#2a2b22", rx=4)
     s.save(P + "tank_gun.svg")
-    s = Svg(120, 30)  # the hatch's machine gun (the sergeant's)
-    s.rect(0, 10, 90, 8, "#2f302a", rx=4)
-    s.rect(80, 4, 40, 20, "#3a3b33", rx=6)
+    s = Svg(120, 30)  # the hatch's machine gun (the sergeant's), muzzle at the right
+    s.rect(0, 4, 40, 20, "#3a3b33", rx=6)
+    s.rect(30, 10, 90, 8, "#2f302a", rx=4)
     s.save(P + "hatch_gun.svg")
 
 
@@ -374,10 +368,11 @@ def pickups():
     s.path("M96 10 H128 Q146 25 128 40 H96 Z", "#6f7377")
     s.path("M100 14 H124 Q136 25 124 36 H100 Z", "#8d9296")
     s.save(P + "shovel_pickup.svg")
-    s = Svg(70, 24)  # the sergeant's cigar
-    s.rect(4, 6, 58, 12, "#7a4b2a", rx=6)
-    s.rect(48, 6, 10, 12, "#c9a44a")
-    s.rect(2, 8, 6, 8, "#5a3a20", rx=3)
+    s = Svg(100, 30)  # the sergeant's cigar, drawn a little large so it reads in the mud
+    s.rect(4, 7, 86, 16, "#7a4b2a", rx=8)
+    s.rect(68, 7, 12, 16, "#c9a44a")
+    s.rect(2, 10, 8, 10, "#5a3a20", rx=4)
+    s.path("M14 12 Q40 9 66 12", "none", stroke="#9a6a42", stroke_width=3)
     s.save(P + "cigar_pickup.svg")
     s = Svg(100, 84)  # a tank's battery, thrown clear of the wreck
     s.rect(4, 20, 92, 60, "#3a3f35", rx=8)
@@ -479,7 +474,6 @@ def build():
     smoke_column()
     tank_hull(P + "tank_hull.svg")
     tank_hull(P + "tank_hull_sergeant.svg", mark="#d8d0b0")
-    tank_hatch_rim()
     tank_tracks()
     tank_wheels()
     tank_gun()

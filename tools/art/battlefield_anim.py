@@ -17,15 +17,16 @@ DIR = "animations/chapters/battlefield/"
 
 # ---------------------------------------------------------------- poses of the battle
 
-PRONE = pose(torso=-88, head=34, leg_r=-84, shin_r=-8, leg_l=-88, shin_l=-14, arm_r=150, fore_r=-40, arm_l=140,
-             fore_l=-36)
+# lying face down: the arms stretched forward along the ground (a hanging arm turned past the head)
+PRONE = pose(torso=-88, head=30, leg_r=-84, shin_r=-8, leg_l=-88, shin_l=-14, arm_r=172, fore_r=10, arm_l=164,
+             fore_l=14)
 BRACE = dict(HOLD_RIFLE)
 BRACE.update(torso=-8, head=6, leg_r=16, shin_r=-20, leg_l=-12, shin_l=-8, lift=-6)
 KNEEL_RIFLE = dict(KNEEL)
 KNEEL_RIFLE.update(arm_r=HOLD_RIFLE["arm_r"], fore_r=HOLD_RIFLE["fore_r"], arm_l=HOLD_RIFLE["arm_l"],
                    fore_l=HOLD_RIFLE["fore_l"], head=4, torso=-6)
 PRONE_RIFLE = dict(PRONE)
-PRONE_RIFLE.update(arm_r=118, fore_r=40, arm_l=124, fore_l=30)
+PRONE_RIFLE.update(arm_r=156, fore_r=44, arm_l=148, fore_l=40, head=40)
 GET_DOWN = dict(CROUCH)
 GET_DOWN.update(arm_r=HOLD_RIFLE["arm_r"] + 20, fore_r=HOLD_RIFLE["fore_r"], arm_l=HOLD_RIFLE["arm_l"] + 20,
                 fore_l=HOLD_RIFLE["fore_l"])
@@ -37,8 +38,10 @@ CARRY_LOW = dict(arm_r=52, fore_r=28, arm_l=46, fore_l=30)
 DRAG_ARMS = dict(arm_r=74, fore_r=20, arm_l=68, fore_l=22)
 RIDE = pose(arm_r=34, fore_r=58, arm_l=30, fore_l=62, head=2)
 RIDE_SLUMP_FRONT = pose(torso=-52, head=-22, arm_r=8, fore_r=10, arm_l=4, fore_l=14, leg_r=10, leg_l=6, lift=-40)
-RIDE_SLUMP_BACK = pose(torso=30, head=-24, arm_r=-30, fore_r=12, arm_l=-24, fore_l=10, leg_r=-6, leg_l=-4, lift=-60)
-HATCH_DOWN = pose(torso=-20, head=-26, arm_r=90, fore_r=80, arm_l=84, fore_l=84, lift=-150)
+RIDE_SLUMP_BACK = pose(torso=64, head=-30, arm_r=-70, fore_r=10, arm_l=-60, fore_l=8, leg_r=-6, leg_l=-4, lift=-70)
+# ducked into the hatch: the knees fold, so the feet stay where they stood inside the tank
+HATCH_DOWN = dict(CROUCH)
+HATCH_DOWN.update(torso=-34, head=-24, arm_r=110, fore_r=70, arm_l=104, fore_l=74)
 HATCH_GUN_A = pose(torso=-8, head=4, arm_r=78, fore_r=12, arm_l=72, fore_l=16)
 HATCH_GUN_B = pose(torso=-10, head=5, arm_r=76, fore_r=14, arm_l=70, fore_l=18, lift=-3)
 RADIO_KNEEL = dict(KNEEL)
@@ -211,6 +214,8 @@ def soldier(name):
                T(src, "Soldier_Collapse_Back_Held", [("collapseBack", True)], duration=0.05),
                T(src, "Soldier_Collapse_Back2_Held", [("collapseBack2", True)], duration=0.05)]
     CA.write_json(DIR + "bf_%s.controller.json" % name, controller(st, params, tr))
+    # a rider stands in his tank's hatch from the start
+    CA.write_json(DIR + "bf_rider_%s.controller.json" % name, controller(st, params, tr, "Ride"))
 
 
 def map_soldier():
@@ -284,7 +289,9 @@ def rescuer(name, prefab):
           T("Appear", "Idle", [], 1.0, 0.1)]
     if jikyle:
         params = ["walk", "walkCarry", "carrySoldier", "collapseBack2"]
-        st += [("BFD_Jikyle_Hit", write_clip(b, d + "hit.anim.json", collapse_back2(), slung)),
+        # the bullet's strike sounds from the figure it hits (its first sound clip)
+        struck = [{"time": 0, "op": "MasterPlayAudioClip", "args": [0]}]
+        st += [("BFD_Jikyle_Hit", write_clip(b, d + "hit.anim.json", collapse_back2(), slung, events=struck)),
                ("Dragged", write_clip(b, d + "dragged.anim.json", (
                    [(0, LIE), (1.6, dict(LIE, head=-12)), (3.2, LIE), (4.8, dict(LIE, head=-12)), (6.4, LIE),
                     (8.0, dict(LIE, head=-12)), (9.9, LIE)], 9.9, False), slung + fade_keys(paths, 9.9, 8.4, 9.9)))]
