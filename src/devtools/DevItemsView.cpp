@@ -2,27 +2,13 @@
 
 #include "core/GameManager.h"
 #include "devtools/DevOverlay.h"
+#include "devtools/DevPages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "inventory/Inventory.h"
 #include "inventory/ItemList.h"
 
 namespace tw {
-
-namespace {
-
-void Show(Text* label, const std::string& value) {
-    if (label != nullptr && label->text() != value) {
-        label->SetText(value);
-    }
-}
-
-Inventory* SceneInventory(World& world) {
-    GameObject* object = world.FindWithTag("Inventory");
-    return object != nullptr ? object->GetComponentInChildren<Inventory>(true) : nullptr;
-}
-
-}  // namespace
 
 void DevItemsView::PreviousItem() {
     const int count = int(world().resources().Load<ItemList>(kItemCataloguePath)->Items.size());
@@ -40,7 +26,7 @@ void DevItemsView::AddItem() {
     if (item == nullptr || gm == nullptr) {
         return;
     }
-    if (Inventory* inventory = SceneInventory(world())) {
+    if (Inventory* inventory = dev::SceneInventory(world())) {
         inventory->AddItem(item);
         return;
     }
@@ -67,7 +53,7 @@ void DevItemsView::RemoveItem() {
     if (item == nullptr || gm == nullptr) {
         return;
     }
-    if (Inventory* inventory = SceneInventory(world())) {
+    if (Inventory* inventory = dev::SceneInventory(world())) {
         inventory->RemoveItem(item);
     } else if (gm->inventory.erase(item->itemID) != 0) {
         gm->Save();
@@ -88,21 +74,21 @@ void DevItemsView::Update() {
     if (picture != nullptr && picture->sprite() != item->itemSprite) {
         picture->SetSprite(item->itemSprite);
     }
-    Show(nameENG, item->itemName);
-    Show(nameJPN, item->itemName_JPN);
-    Show(indexText, std::to_string(itemIndex + 1) + " / " + std::to_string(catalogue->Items.size()));
+    dev::ShowText(nameENG, item->itemName);
+    dev::ShowText(nameJPN, item->itemName_JPN);
+    dev::ShowText(indexText, std::to_string(itemIndex + 1) + " / " + std::to_string(catalogue->Items.size()));
     auto held = gm->inventory.find(item->itemID);
-    Show(heldText, held != gm->inventory.end()
-                       ? overlay->Word(DevOverlay::kHeldInSlot) + " " + std::to_string(held->second)
-                       : overlay->Word(DevOverlay::kNotHeld));
+    dev::ShowText(heldText, held != gm->inventory.end()
+                                ? overlay->Word(DevOverlay::kHeldInSlot) + " " + std::to_string(held->second)
+                                : overlay->Word(DevOverlay::kNotHeld));
     std::string slots;
-    Inventory* inventory = SceneInventory(world());
+    Inventory* inventory = dev::SceneInventory(world());
     for (int i = 0; inventory != nullptr && i < Inventory::numSlots; ++i) {
         const ItemRef& inSlot = inventory->items[size_t(i)];
         slots += std::to_string(i) + ": " +
                  (inSlot ? (overlay->japanese() ? inSlot->itemName_JPN : inSlot->itemName) : "-") + "\n";
     }
-    Show(slotsValue, slots.empty() ? overlay->Word(DevOverlay::kNone) : slots);
+    dev::ShowText(slotsValue, slots.empty() ? overlay->Word(DevOverlay::kNone) : slots);
 }
 
 TW_REGISTER_COMPONENT(DevItemsView) {

@@ -3,6 +3,7 @@
 #include "devtools/BeatSheet.h"
 #include "devtools/CheckpointJump.h"
 #include "devtools/DevOverlay.h"
+#include "devtools/DevPages.h"
 #include "engine/ui/Text.h"
 #include "inventory/ItemList.h"
 #include "scenes/SceneFlow.h"
@@ -13,14 +14,6 @@ namespace {
 
 int Wrap(int value, int count) {
     return count > 0 ? ((value % count) + count) % count : 0;
-}
-
-std::string Joined(const std::vector<std::string>& names, const std::string& none) {
-    std::string out;
-    for (const std::string& name : names) {
-        out += (out.empty() ? "" : ", ") + name;
-    }
-    return out.empty() ? none : out;
 }
 
 }  // namespace
@@ -121,8 +114,8 @@ void DevJumpView::Update() {
     }
     const std::string& none = overlay->Word(DevOverlay::kNone);
     for (auto [label, value] : {std::pair{chapterText, chapterLine}, std::pair{pointText, pointLine},
-                                std::pair{recordsValue, Joined(target.checkpoints, none)},
-                                std::pair{itemsValue, Joined(target.items, none)}}) {
+                                std::pair{recordsValue, dev::Joined(target.checkpoints, none)},
+                                std::pair{itemsValue, dev::Joined(target.items, none)}}) {
         if (label != nullptr && label->text() != value) {
             label->SetText(value);
         }

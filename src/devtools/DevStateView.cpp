@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "devtools/DevOverlay.h"
+#include "devtools/DevPages.h"
 #include "engine/ui/Text.h"
 #include "inventory/Inventory.h"
 #include "inventory/ItemList.h"
@@ -14,20 +15,6 @@ namespace tw {
 
 namespace {
 
-void Show(Text* label, const std::string& value) {
-    if (label != nullptr && label->text() != value) {
-        label->SetText(value);
-    }
-}
-
-std::string Joined(const std::vector<std::string>& parts, const std::string& none) {
-    std::string out;
-    for (const std::string& part : parts) {
-        out += (out.empty() ? "" : ", ") + part;
-    }
-    return out.empty() ? none : out;
-}
-
 // The settings keys the running game reads unchecked: after a clear they take the values a next
 // start would give them (the file keeps what was written).
 void RefillSettingsDefaults(GameManager& gm) {
@@ -35,11 +22,6 @@ void RefillSettingsDefaults(GameManager& gm) {
     gm.systemInfo.try_emplace(GameManager::kLanguageKey, GameManager::kDefaultLanguage);
     gm.volume.try_emplace(GameManager::kBgmVolKey, GameManager::kDefaultVolume);
     gm.volume.try_emplace(GameManager::kSfxVolKey, GameManager::kDefaultVolume);
-}
-
-Inventory* SceneInventory(World& world) {
-    GameObject* object = world.FindWithTag("Inventory");
-    return object != nullptr ? object->GetComponentInChildren<Inventory>(true) : nullptr;
 }
 
 }  // namespace
@@ -69,23 +51,24 @@ void DevStateView::Refresh() {
     GameData saved;
     const bool written = SaveFile(GameServices::Current().dataFolder).Peek(saved, nullptr);
     if (!written) {
-        Show(savedValue, overlay->Word(DevOverlay::kNotWrittenYet));
+        dev::ShowText(savedValue, overlay->Word(DevOverlay::kNotWrittenYet));
     } else {
-        Show(savedValue, saved == gm->ToGameData() ? gm->SavePath() : overlay->Word(DevOverlay::kUnsaved));
+        dev::ShowText(savedValue,
+                      saved == gm->ToGameData() ? gm->SavePath() : overlay->Word(DevOverlay::kUnsaved));
     }
 
     std::vector<std::string> parts;
     for (const auto& [key, value] : saved.systemInfo) {
         parts.push_back(key + " " + std::to_string(value));
     }
-    Show(systemValue, Joined(parts, none));
+    dev::ShowText(systemValue, dev::Joined(parts, none));
     parts.clear();
     for (const auto& [key, value] : saved.volume) {
         char number[32];
         std::snprintf(number, sizeof number, "%.2f", value);
         parts.push_back(key + " " + number);
     }
-    Show(volumeValue, Joined(parts, none));
+    dev::ShowText(volumeValue, dev::Joined(parts, none));
     parts.clear();
     Asset<ItemList> catalogue = world().resources().Load<ItemList>(kItemCataloguePath);
     for (const auto& [itemID, slot] : saved.inventory) {
@@ -94,9 +77,9 @@ void DevStateView::Refresh() {
             item ? (overlay->japanese() ? item->itemName_JPN : item->itemName) : "#" + std::to_string(itemID);
         parts.push_back(name + " (" + overlay->Word(DevOverlay::kSlot) + " " + std::to_string(slot) + ")");
     }
-    Show(inventoryValue, Joined(parts, none));
-    Show(checkpointsValue, Joined(saved.checkPoints, none));
-    Show(hintValue, std::to_string(saved.hintID));
+    dev::ShowText(inventoryValue, dev::Joined(parts, none));
+    dev::ShowText(checkpointsValue, dev::Joined(saved.checkPoints, none));
+    dev::ShowText(hintValue, std::to_string(saved.hintID));
 
     parts.clear();
     for (const char* flag :
@@ -110,7 +93,7 @@ void DevStateView::Refresh() {
     if (!gm->selectedItemName.empty()) {
         parts.push_back("selectedItemName \"" + gm->selectedItemName + "\"");
     }
-    Show(flagsValue, Joined(parts, none));
+    dev::ShowText(flagsValue, dev::Joined(parts, none));
 }
 
 void DevStateView::ClearCheckpoints() {
@@ -126,7 +109,7 @@ void DevStateView::ClearInventory() {
     if (gm == nullptr) {
         return;
     }
-    if (Inventory* inventory = SceneInventory(world())) {
+    if (Inventory* inventory = dev::SceneInventory(world())) {
         inventory->ResetInventory();
     } else {
         gm->inventory.clear();
@@ -151,7 +134,7 @@ void DevStateView::ClearEverything() {
     if (gm == nullptr) {
         return;
     }
-    if (Inventory* inventory = SceneInventory(world())) {
+    if (Inventory* inventory = dev::SceneInventory(world())) {
         inventory->ResetInventory();
     }
     gm->Reset();

@@ -6,6 +6,7 @@
 #include "core/TimeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Partners.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "hints/Cam_Hint.h"
@@ -17,8 +18,8 @@
 namespace tw {
 
 void PanelHintController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
     // The interface prefab carries this panel into scenes without hints too; there it is never
     // opened (the main menu bar does not look for it) and has no hint manager.
     if (GameObject* hints = FindWithTag("HintManager")) {

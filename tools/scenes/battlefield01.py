@@ -18,7 +18,7 @@ World x after the mine (the player walks from -15 to 6):
 import battlefield_prefabs as BP
 from scenekit import *
 
-SCENE = "scenes/battlefield01.json"
+SCENE = "battlefield01.json"
 ART = "battlefield/"
 ANIM = "animations/chapters/battlefield/"
 DLG = "dialogues/battlefield01/"
@@ -53,6 +53,21 @@ CAMERA_START_X = TANK1_X + CAMERA_LEAD + MARCH
 
 B = "@TheWholeBrigade"
 C = B + "/Column"
+
+
+def art(name, order, layer="Default", **kw):
+    """a sprite of the battlefield's art"""
+    return comp("SpriteRenderer", sprite="art/chapters/battlefield/" + name, sortingLayer=layer, order=order, **kw)
+
+
+def kinematic():
+    return body("Kinematic", 0, True)
+
+
+def trigger_list(*entries):
+    """SmartSave trigger entries: (checkpoint, [calls], dontReturn=False)"""
+    return [{"triggerCheckpoint": e[0], "dontReturn": e[2] if len(e) > 2 else False, "EventToTrigger": e[1]}
+            for e in entries]
 
 
 def local(x):
@@ -177,28 +192,28 @@ def scenery():
     out = []
     # the layers behind: the sky stays on the screen, the ridge and the field drift slower than the
     # ground (their z is their depth for the parallax, with smoothing 10)
-    out.append(obj("Sky", (CAMERA_START_X, 0, 10), [sprite(ART + "sky.svg", 0, layer="Background")]))
-    out.append(obj("FarRidge", (21.5, 0.3, 7.5), [sprite(ART + "far_ridge.svg", 1, layer="Background")]))
+    out.append(obj("Sky", (CAMERA_START_X, 0, 10), [art("sky.svg", 0, layer="Background")]))
+    out.append(obj("FarRidge", (21.5, 0.3, 7.5), [art("far_ridge.svg", 1, layer="Background")]))
     for i, x in enumerate((2.5, 27.5)):
-        out.append(obj("MidField%d" % i, (x, -2.25, 4), [sprite(ART + "mid_field.svg", 2, layer="Background")]))
+        out.append(obj("MidField%d" % i, (x, -2.25, 4), [art("mid_field.svg", 2, layer="Background")]))
     for i, x in enumerate((-32.0 + 8.25 + 16.5 * k for k in range(5))):
-        out.append(obj("Ground%d" % i, (x, GROUND - 1.9 + 0.8, 0), [sprite(ART + "ground.svg", 3, layer="Background")]))
+        out.append(obj("Ground%d" % i, (x, GROUND - 1.9 + 0.8, 0), [art("ground.svg", 3, layer="Background")]))
     # smoke on the horizon and the field's furniture
     for i, (x, y, k) in enumerate(((-22, 2.5, 1.0), (-6, 2.2, 0.8), (16, 2.8, 1.1), (33, 2.4, 0.9))):
-        out.append(obj("SmokeColumn%d" % i, (x, y), [sprite(ART + "smoke_column.svg", 4, layer="Background",
+        out.append(obj("SmokeColumn%d" % i, (x, y), [art("smoke_column.svg", 4, layer="Background",
                                                              color=[1, 1, 1, 0.55])], scale=(k, k)))
     for i, x in enumerate((-26, -17.5, 9.5, 24.5, 36)):
-        out.append(obj("DeadTree%d" % i, (x, -0.2), [sprite(ART + "dead_tree.svg", 5, layer="Background")]))
+        out.append(obj("DeadTree%d" % i, (x, -0.2), [art("dead_tree.svg", 5, layer="Background")]))
     for i, x in enumerate((-20.5, -6.0, 15.5, 29.0, 38.0)):
-        out.append(obj("Crater%d" % i, (x, GROUND - 0.9), [sprite(ART + "crater.svg", 6, layer="Background")]))
+        out.append(obj("Crater%d" % i, (x, GROUND - 0.9), [art("crater.svg", 6, layer="Background")]))
     for i, x in enumerate((-24.5, -12.0, 2.5, 22.0, 33.0)):
-        out.append(obj("WireFence%d" % i, (x, GROUND + 0.55), [sprite(ART + "wire_fence.svg", 7, layer="Background")]))
-    out.append(obj("EnemyParapet", (-27.0, GROUND + 0.6), [sprite(ART + "enemy_parapet.svg", 8, layer="Background")]))
+        out.append(obj("WireFence%d" % i, (x, GROUND + 0.55), [art("wire_fence.svg", 7, layer="Background")]))
+    out.append(obj("EnemyParapet", (-27.0, GROUND + 0.6), [art("enemy_parapet.svg", 8, layer="Background")]))
     # in front of everyone, at the bottom edge
     for i, x in enumerate((-23, -13, -4.5, 5.5, 14, 25, 35)):
-        out.append(obj("Tuft%d" % i, (x, -4.9), [sprite(ART + "grass_tuft.svg", 400)]))
+        out.append(obj("Tuft%d" % i, (x, -4.9), [art("grass_tuft.svg", 400)]))
     for i, x in enumerate((-18.5, 10.5, 30.0)):
-        out.append(obj("WireCoil%d" % i, (x, -4.75), [sprite(ART + "wire_coil.svg", 401)]))
+        out.append(obj("WireCoil%d" % i, (x, -4.75), [art("wire_coil.svg", 401)]))
     # puddles' rain rings; the one ahead of the march stops at the blast
     for i, x in enumerate((-8.0, 3.0, 15.0, 28.0)):
         out.append(instance("chapters/battlefield/RainRipples", "Ripples%d" % i, (x, GROUND - 0.4)))
@@ -388,8 +403,8 @@ def brigade():
         overrides={"Body": {"addChildren": [rider("SoldierA", "Rider1", 190), rider("SoldierC", "Rider2", 183, 1.6)]}},
         add_children=[fx("Fireball", "Fireball", (0, 1.5)), fx("Flames", "Flames", (-0.4, 2.6)),
                       fx("Smoke", "Smoke", (0, 3.0)), fx("GunSmoke", "GunSmoke", (-2.5, 1.5)),
-                      obj("Scorch", (0, -0.3), [sprite(ART + "scorch.svg", 9, layer="Background")], active=False),
-                      obj("Soot", (0, BP.TANK_CENTRE_Y), [sprite(ART + "tank_soot.svg", 206)], active=False),
+                      obj("Scorch", (0, -0.3), [art("scorch.svg", 9, layer="Background")], active=False),
+                      obj("Soot", (0, BP.TANK_CENTRE_Y), [art("tank_soot.svg", 206)], active=False),
                       # what the march's camera follows: ahead of the lead tank, so that at the mine the
                       # view holds the map soldier, the tank and Kyle
                       obj("CameraLead", (CAMERA_LEAD, 0))]
@@ -401,8 +416,9 @@ def brigade():
     bag_kids = []
     for i, (bx, by) in enumerate(((-0.55, 0.0), (0.35, 0.05), (-0.1, 0.42))):
         bag_kids.append(obj("Bag%d" % i, (bx, by), [
-            sprite(ART + "sandbag.svg", 226 + i), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
-            box((0.9, 0.5), enabled=False, tap=True, onTap=[call(bags, "SandBagControl", "PickupSandbags"),
+            art("sandbag.svg", 226 + i), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
+            # solid, to land in the mud once cut loose
+            box((0.9, 0.5), enabled=False, tap=True, trigger=False, onTap=[call(bags, "SandBagControl", "PickupSandbags"),
                                                             call(bags, "SmartReply", "Reply")])]))
     bag_kids.append(shimmer(0.7, (0, 0.2)))
     sergeant_children = [
@@ -413,9 +429,9 @@ def brigade():
                      reply([REPLY_SERGEANT], clip=None),
                      save(("FirstDialogueDone", [call(st + "/Sergeant", "TheGournamiControl", "Jikyle01Done")]),
                           ("BFDMineExploded", [call(st + "/Sergeant", "TheGournamiControl", "MineHasExplodedHelper")]))]),
-        obj("HatchGun", (-0.75, 3.25), [sprite(ART + "hatch_gun.svg", 224, pivot=[1.0, 0.5])], rot=180),
+        obj("HatchGun", (-0.75, 3.25), [art("hatch_gun.svg", 224, pivot=[1.0, 0.5])], rotation=180),
         # the gun's fire, from the mine until the engine overheats
-        obj("HatchGunFire", (-0.75, 3.25), [comp("TurretInstantiator")], active=False, rot=180),
+        obj("HatchGunFire", (-0.75, 3.25), [comp("TurretInstantiator")], active=False, rotation=180),
         obj("Steam", (1.8, 3.2), [BP.steam()], active=False),
         obj("SandBags", (-2.6, 1.15), [
             su(itemPickup=True, itemUse=True),
@@ -427,16 +443,16 @@ def brigade():
             reply([REPLY_SANDBAGS], clip=None),
             save(("BFDSandBagsLoose", [call(bags, "SandBagControl", "SandBagsAreLoose")]),
                  ("BFDMineExploded", [call(bags, "SandBagControl", "MineHasExploded")]))], bag_kids),
-        obj("Ropes", (-2.6, 1.6), [sprite(ART + "sandbag_ropes.svg", 225)]),
+        obj("Ropes", (-2.6, 1.6), [art("sandbag_ropes.svg", 225)]),
         obj("Shovel", (0.9, 3.02), [
-            sprite(ART + "shovel_pickup.svg", 230), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
-            box((1.5, 1.2), tap=True, onTap=[call(SHOVEL, "SmartUtilities", "MasterPickupItem")]),
+            art("shovel_pickup.svg", 230), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
+            box((1.5, 1.2), tap=True, trigger=False, onTap=[call(SHOVEL, "SmartUtilities", "MasterPickupItem")]),
             su(itemPickup=True),
             comp("Initiator_ItemPickup", pickupType="Deactivate", itemToPickup="Shovel", objToDisappear=[SHOVEL],
                  checkpointToSave="BFDShovelPickedup")], [shimmer(0.6)]),
         obj("Cigar", (-0.9, 3.0), [
-            sprite(ART + "cigar_pickup.svg", 231, layer="Foreground"), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
-            box((1.2, 1.2), tap=True, onTap=[call(CIGAR, "SmartUtilities", "MasterPickupItem")]),
+            art("cigar_pickup.svg", 231, layer="Foreground"), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
+            box((1.2, 1.2), tap=True, trigger=False, onTap=[call(CIGAR, "SmartUtilities", "MasterPickupItem")]),
             su(itemPickup=True),
             comp("Initiator_ItemPickup", pickupType="Deactivate", itemToPickup="Sgt's cigar", objToDisappear=[CIGAR],
                  checkpointToSave="BFDCigarPickedup")], [shimmer(0.4)]),
@@ -468,10 +484,10 @@ def brigade():
              ("BFDSecondTankDestroyed", [call(t2, "BrigadeControl", "SecondTankDestroyHelper")]),
              ("BFDMineExploded", [call(t2, "BrigadeControl", "MineHasExplodedHelper")]))],
         overrides={"Body": {"addChildren": [rider("SoldierB", "Rider", 176)]}},
-        add_children=[obj("Wreck2", (0, BP.TANK_CENTRE_Y - 0.05), [sprite(ART + "tank_wreck.svg", 241)], active=False),
+        add_children=[obj("Wreck2", (0, BP.TANK_CENTRE_Y - 0.05), [art("tank_wreck.svg", 241)], active=False),
                       fx("Blast", "Fireball", (0, 1.6)), fx("WreckSmoke", "Smoke", (0.4, 3.0)),
                       fx("GunSmoke", "GunSmoke", (-2.5, 1.5)),
-                      obj("Scorch", (0, -0.3), [sprite(ART + "scorch.svg", 9, layer="Background")], active=False)]
+                      obj("Scorch", (0, -0.3), [art("scorch.svg", 9, layer="Background")], active=False)]
         + souls("Soul", [SQUAD2[0][1], SQUAD2[1][1], TANK2_X], TANK2_X))
     t3 = B + "/Brigade3"
     g3 = instance("chapters/battlefield/Tank", "Brigade3", (local(TANK3_X), GROUND), 260, add=[
@@ -535,13 +551,13 @@ def world_pieces():
     out.append(obj("Mine", (MINE_X - 0.95, GROUND + 0.3), [box((0.5, 1.0), trigger=True),
                                                            save(deactivateAtCheckpoint="BFDMineExploded")],
                    tag="EvilBoundary"))
-    out.append(obj("MinePlate", (MINE_X - 0.95, GROUND - 0.05), [sprite(ART + "mine_plate.svg", 10, layer="Background")]))
-    out.append(obj("Crater", (MINE_X - 0.6, GROUND - 0.35), [sprite(ART + "crater.svg", 11, layer="Background"),
+    out.append(obj("MinePlate", (MINE_X - 0.95, GROUND - 0.05), [art("mine_plate.svg", 10, layer="Background")]))
+    out.append(obj("Crater", (MINE_X - 0.6, GROUND - 0.35), [art("crater.svg", 11, layer="Background"),
                                                             save(activateAtCheckpoint="BFDMineExploded")],
                    scale=(0.7, 0.7)))
     out.append(obj("MineBlast", (MINE_X - 0.8, GROUND), None, [
         fx("Fireball", "Fireball", (0, 0.8)), fx("Debris", "Debris", (0, 0.2)), fx("Smoke", "Smoke", (0, 0.6))]))
-    out.append(obj("DitchMark", (DITCH_X, GROUND - 0.35), [sprite(ART + "ditch_mark.svg", 12, layer="Background"),
+    out.append(obj("DitchMark", (DITCH_X, GROUND - 0.35), [art("ditch_mark.svg", 12, layer="Background"),
                                                           comp("Animator", controller=ANIM + "mark_pulse.controller.json"),
                                                           save(activateAtCheckpoint="FirstDialogueDone",
                                                                deactivateAtCheckpoint="BFDDitchCreated")]))
@@ -560,8 +576,8 @@ def world_pieces():
              ("BFDShovelUsed", [call(d, "InitialItemsControl", "ShovelUsedHelper")]),
              ("BFDSandBagsUsed", [call(d, "InitialItemsControl", "SandbagsUsedHelper")]),
              ("BFDMineExploded", [call(d, "InitialItemsControl", "MineHasExploded")]))],
-        [obj("Dug", (0, 0.1), [sprite(ART + "ditch_dug.svg", 13, layer="Background")]),
-         obj("Sandbags", (0, 0.35), [sprite(ART + "ditch_sandbags.svg", 390)]),
+        [obj("Dug", (0, 0.1), [art("ditch_dug.svg", 13, layer="Background")]),
+         obj("Sandbags", (0, 0.35), [art("ditch_sandbags.svg", 390)]),
          shimmer(1.2, (0, 0.4))]))
     out.append(obj("ItemUseBurst", (0, 0), [BP.particles(duration=0.5, bursts=[{"time": 0, "count": 16}], startLifetime=0.7,
                                                          startSpeed=2.0, startSize=0.2, shape="Circle", radius=0.3,
@@ -588,7 +604,7 @@ def world_pieces():
         comp("UseCanteenWater"), reply([REPLY_FIRE], clip="audio/sfx/nope.ogg"),
         save(("BFDTankFireExtinguished", [call("@TankFire", "UseCanteenWater", "TankFireExtinguishedHelper")]),
              activateAtCheckpoint="BFDSecondTankDestroyed")],
-        [obj("Glow", (0, 0.3), [sprite(ART + "fire_glow.svg", 35, layer="Effects", color=[1, 1, 1, 0.8])]),
+        [obj("Glow", (0, 0.3), [art("fire_glow.svg", 35, layer="Effects", color=[1, 1, 1, 0.8])]),
          shimmer(1.0, (0, 0))]))
     # the shells, the aimed bullet and the markers of the rescue
     out.append(instance("chapters/battlefield/MortarShell", "MortarShell1", (TANK1_X - 3.0, 7.0), active=False,
@@ -600,7 +616,7 @@ def world_pieces():
                         overrides={"": {"components": {"KillerBulletInstantiator": {"target": C + "/Jikyle2/Chest"}}}}))
     # a tank's battery, thrown clear of the first tank's wreck when the mortar strikes it
     out.append(obj("Battery", (TANK1_X + 3.9, GROUND + 0.3), [
-        sprite(ART + "battery_pickup.svg", 350), box((1.3, 1.3), (0, 0.1), tap=True,
+        art("battery_pickup.svg", 350), box((1.3, 1.3), (0, 0.1), tap=True,
                                                      onTap=[call(BATTERY, "SmartUtilities", "MasterPickupItem")]),
         su(itemPickup=True),
         comp("Initiator_ItemPickup", pickupType="Deactivate", itemToPickup="Electricity", objToDisappear=[BATTERY],
@@ -667,7 +683,7 @@ def build():
     objects += scenery()
     objects.append(brigade())
     objects += world_pieces()
-    write(SCENE, {"objects": objects}, HEADER)
+    write(SCENE, HEADER, objects)
 
 
 if __name__ == "__main__":
