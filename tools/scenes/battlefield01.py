@@ -11,7 +11,7 @@ World x after the mine (the player walks from -15 to 6):
   -16.5 the mine and the map soldier (beyond the player's walk, but in view from its end)
    -6 the first tank group (Brigade1), which the camera
    follows through the march       -6.8, -6 Lex and Jikyle (they run off to the right; their second
-   figures come up from the ditch)      -2.3 the ditch      0 Kyle      1.6 Delanna
+   figures come up from the ditch)      -2.3 the ditch      0 Kyle      0.5 Delanna
     4.8 the sergeant's tank      12.5 the second tank group (Brigade), which burns
    19.5 the third tank
 """
@@ -32,7 +32,7 @@ BRIGADE_START = REST_X + MARCH
 MINE_X = -16.5
 TANK1_X = -6.0
 DITCH_X = -2.3
-DELANNA_X = 1.6
+DELANNA_X = 0.5
 SERGEANT_TANK_X = 4.8
 JIKYLE_X = -6.0
 LEX_X = -6.8
@@ -615,7 +615,7 @@ def world_pieces():
                         active=False,
                         overrides={"": {"components": {"KillerBulletInstantiator": {"target": C + "/Jikyle2/Chest"}}}}))
     # a tank's battery, thrown clear of the first tank's wreck when the mortar strikes it
-    out.append(obj("Battery", (TANK1_X + 3.9, GROUND + 0.3), [
+    out.append(obj("Battery", (TANK1_X - 4.6, GROUND + 0.3), [
         art("battery_pickup.svg", 350), box((1.3, 1.3), (0, 0.1), tap=True,
                                                      onTap=[call(BATTERY, "SmartUtilities", "MasterPickupItem")]),
         su(itemPickup=True),
