@@ -231,7 +231,8 @@ void TheJikyleControl::Jikyle2IsDoneHelper() {
 }
 
 TW_REGISTER_COMPONENT(TheJikyleControl) {
-    t.Records({CheckPoints::BFDJikyle01Clicked, CheckPoints::BFDJikyle01Done, CheckPoints::BFDSecondTankDestroyed, CheckPoints::BFDJikyle2Done});
+    t.Records({CheckPoints::BFDJikyle01Clicked, CheckPoints::BFDJikyle01Done,
+               CheckPoints::BFDSecondTankDestroyed, CheckPoints::BFDJikyle2Done});
     t.Field("jikyle", &TheJikyleControl::jikyle);
     t.Field("lex", &TheJikyleControl::lex);
     t.Field("jikyle2", &TheJikyleControl::jikyle2);
