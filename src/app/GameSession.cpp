@@ -82,6 +82,10 @@ std::optional<int> GameSession::BeforeFrame() {
         Node objects = Node::MakeArray();
         objects.Append(include);
         world_.Instantiate(objects, std::string("prefabs/") + DevOverlay::kPrefab + ".json");
+        // The autoplayer taps where a player would; the panel would be in its way.
+        if (commandLine_.autoplay && DevOverlay::instance != nullptr && DevOverlay::instance->shown()) {
+            DevOverlay::instance->Toggle();
+        }
     }
     // After one frame of the boot scene the save file is read and the settings' defaults are in place.
     if (jump_ && world_.time().frameCount > 0 && GameManager::instance != nullptr &&

@@ -3,13 +3,14 @@
 #include "camera/Cam_BgParallax.h"
 #include "camera/Cam_Follow.h"
 #include "core/GameManager.h"
+#include "engine/core/Partners.h"
 #include "engine/render/Camera.h"
 #include "ui/CanvasManager.h"
 
 namespace tw {
 
 void Cam_Zoom::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     if (followCam) {
         followCamS = GetComponent<Cam_Follow>();
     }
@@ -116,7 +117,7 @@ void Cam_Zoom::Update() {
 TW_REGISTER_COMPONENT(Cam_Zoom) {
     t.Field("followCam", &Cam_Zoom::followCam);
     t.Field("parallaxCam", &Cam_Zoom::parallaxCam);
-    t.Field("targetObject", &Cam_Zoom::targetObject);
+    t.Field("targetObject", &Cam_Zoom::targetObject).Required();
     t.Op("StartFocus", &Cam_Zoom::StartFocus);
     t.Op("EndFocus", &Cam_Zoom::EndFocus);
     t.Op("PrepareForZoom", &Cam_Zoom::PrepareForZoom);

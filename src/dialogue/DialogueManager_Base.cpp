@@ -148,7 +148,7 @@ Task DialogueManager_Base::CloseDialogue() {
 }
 
 TW_REGISTER_COMPONENT(DialogueManager_Base) {
-    t.Field("speakerListS", &DialogueManager_Base::speakerListS);
+    t.Field("speakerListS", &DialogueManager_Base::speakerListS).Required();
     t.Field("fontENG", &DialogueManager_Base::fontENG);
     t.Field("fontJPN", &DialogueManager_Base::fontJPN);
 }

@@ -163,8 +163,8 @@ std::string HintManager::CurrentHintText() const {
 }
 
 TW_REGISTER_COMPONENT(HintManager) {
-    t.Field("hintFinger", &HintManager::hintFinger);
-    t.Field("itemImage", &HintManager::itemImage);
+    t.Field("hintFinger", &HintManager::hintFinger).Required();
+    t.Field("itemImage", &HintManager::itemImage).Required();
     t.Field("ActivateAtCheckpoint", &HintManager::ActivateAtCheckpoint);
     t.Field("checkpointClearances", &HintManager::checkpointClearances);
     t.Op("UpdateHintID", &HintManager::UpdateHintID);

@@ -136,7 +136,7 @@ TW_REGISTER_COMPONENT(PlayerControl) {
     t.Field("playerClamp", &PlayerControl::playerClamp);
     t.Field("minPos", &PlayerControl::minPos);
     t.Field("maxPos", &PlayerControl::maxPos);
-    t.Field("pPortals", &PlayerControl::pPortals);
+    t.Field("pPortals", &PlayerControl::pPortals).Required();
     t.Field("footstepClip", &PlayerControl::footstepClip);
     t.Field("footstepInterval", &PlayerControl::footstepInterval);
     t.Op("WalkLeft", &PlayerControl::WalkLeft);

@@ -1,11 +1,13 @@
 #include "ui/PanelHintController.h"
 
+#include "audio/AudioPlayer.h"
 #include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "core/SystemSettingsManager.h"
 #include "core/TimeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Partners.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "hints/Cam_Hint.h"
@@ -17,8 +19,8 @@
 namespace tw {
 
 void PanelHintController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
     // The interface prefab carries this panel into scenes without hints too; there it is never
     // opened (the main menu bar does not look for it) and has no hint manager.
     if (GameObject* hints = FindWithTag("HintManager")) {
@@ -53,6 +55,9 @@ Task PanelHintController::NoAdAndShowHintDelay() {
 
 void PanelHintController::ShowHintNow() {
     hintManagerS->ShowHint();
+    if (hintClip != nullptr && AudioPlayer::instance != nullptr) {
+        AudioPlayer::instance->PlaySYS(hintClip);
+    }
     const bool japanese = GameManager::instance->IsJapanese();
     std::string words = hintManagerS->CurrentHintText();
     if (words.empty()) {
@@ -154,6 +159,7 @@ void PanelHintController::CloseNoAds() {
 TW_REGISTER_COMPONENT(PanelHintController) {
     t.Base<Canvas_Base>();
     t.Field("hintMessages", &PanelHintController::hintMessages);
+    t.Field("hintClip", &PanelHintController::hintClip);
     t.Op("DisplayHintPanel", &PanelHintController::DisplayHintPanel);
     t.Op("ShowRewardedAd", &PanelHintController::ShowRewardedAd);
     t.Op("CloseHintPanel", &PanelHintController::CloseHintPanel);

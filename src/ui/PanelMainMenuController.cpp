@@ -2,12 +2,13 @@
 
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Partners.h"
 #include "ui/CanvasManager.h"
 
 namespace tw {
 
 void PanelMainMenuController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     if (!canvasS->hideHint) {
         hintS = FindWithTag("PanelHint");
     }

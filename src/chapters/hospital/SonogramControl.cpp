@@ -9,6 +9,8 @@ namespace tw {
 namespace {
 
 constexpr int kGlitchDialogue = 1;
+// The close-up marker that shows the screen, and the "1918" on it, whole.
+constexpr int kScreenCloseUp = 0;
 
 }  // namespace
 
@@ -24,6 +26,7 @@ void SonogramControl::ItemPickup() {
         return;
     }
     smartS->MasterCameraShakeFlashBoth();
+    smartS->MasterStartCameraZoom(kScreenCloseUp);
     sonogramTouched = true;
     StartSequence("SonogramGlitch", SonogramGlitch());
 }
@@ -34,6 +37,7 @@ Task SonogramControl::SonogramGlitch() {
     smartS->MasterInitiateDialogue(kGlitchDialogue);
     co_await WaitWhile([] { return GameManager::instance->dialogueActive; });
     smartS->MasterPickupItem();
+    smartS->MasterEndCameraZoom();
     co_await WaitSeconds(1.0f);
     gameObject()->SetActive(false);
 }

@@ -61,6 +61,10 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     void SetParent(GameObject* parent);
+    // Moves the object under `parent` (nullptr: the scene root) keeping where it stands in the world:
+    // its world position, rotation and scale are the same before and after (a falling item let go
+    // by whatever carried it).
+    void SetParentKeepWorld(GameObject* parent);
     // A descendant by relative path ("Inventory/Slot0"), or nullptr.
     GameObject* FindChild(const std::string& path) const;
 

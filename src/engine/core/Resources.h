@@ -22,8 +22,12 @@ public:
     explicit Resources(std::string contentDir) : contentDir_(std::move(contentDir)) {}
 
     const std::string& contentDir() const { return contentDir_; }
-    // The file system path of a content path.
+    // True when `path` names a place inside the content folder: relative, and never climbing out
+    // of it with "..". Content names nothing outside its own folder.
+    static bool IsInside(const std::string& path);
+    // The file system path of a content path; throws ContentError for a path that is not inside.
     std::string FullPath(const std::string& path) const;
+    // False for a missing file and for a path that is not inside.
     bool Exists(const std::string& path) const;
     // The whole file as bytes/text; throws ContentError when it cannot be read.
     std::string ReadText(const std::string& path) const;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/Resources.h"
+
 namespace tw {
 
 namespace {
@@ -265,6 +267,9 @@ std::string FontLibrary::FilePath(const std::string& font) {
             }
         }
     } else {
+        if (!Resources::IsInside(font)) {
+            throw std::runtime_error("the font file " + font + " leaves the content folder");
+        }
         path = (std::filesystem::path(contentDir_) / font).string();
         if (!std::filesystem::exists(path)) {
             throw std::runtime_error("the font file " + font + " is missing (looked for " + path + ")");
