@@ -85,6 +85,9 @@ std::optional<std::string> CheckNumbers(const std::vector<std::string>& w) {
             return w[0] + " scene takes a scene index";
         }
     }
+    if (w[0] == "expect" && w.size() == 3 && w[1] == "time-scale" && !ToNumber(w[2], value)) {
+        return "expect time-scale takes a number";
+    }
     if (w[0] == "tap-screen") {
         double x = 0;
         double y = 0;
@@ -515,6 +518,25 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
+        if ((what == "shown" || what == "hidden") && w.size() == 3) {
+            GameObject* target = object(w[2]);
+            if (target == nullptr) {
+                return Fail(line, "no object " + w[2]);
+            }
+            const bool shown = target->activeInHierarchy() && Shows(target) != false;
+            if (shown != (what == "shown")) {
+                return Fail(line, w[2] + (shown                         ? " is shown"
+                                          : target->activeInHierarchy() ? " is not visible"
+                                                                        : " is not active"));
+            }
+            return Step::Next;
+        }
+        if (what == "time-scale" && w.size() == 3) {
+            if (std::fabs(world.time().timeScale - Number(w[2])) > 1e-4) {
+                return Fail(line, "the time scale is " + std::to_string(world.time().timeScale));
+            }
+            return Step::Next;
+        }
         if (what == "text" && w.size() == 4) {
             GameObject* target = object(w[2]);
             if (target == nullptr) {
@@ -543,8 +565,8 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         }
         return Fail(line,
                     "expect takes checkpoint NAME, no-checkpoint NAME, scene N, item NAME, no-item NAME, "
-                    "flag NAME true|false, "
-                    "text @Path \"...\" or saved MEMBER \"...\"");
+                    "flag NAME true|false, shown @Path, hidden @Path, time-scale N, text @Path \"...\" or "
+                    "saved MEMBER \"...\"");
     }
     if (cmd == "dump-state") {
         std::ofstream out(w[1], std::ios::binary | std::ios::trunc);

@@ -2,6 +2,7 @@
 
 #include "actions/SmartUtilities.h"
 #include "audio/SystemSoundControl.h"
+#include "chapters/battlefield/FigureMotion.h"
 #include "core/GameManager.h"
 #include "core/SmartSave.h"
 #include "engine/anim/Animator.h"
@@ -20,16 +21,6 @@ constexpr int kKillerBullet = 4;
 constexpr int kTankFire = 5;
 constexpr int kMortarShell = 6;
 constexpr int kRescueDialogue = 1;
-
-void MoveAlongX(GameObject* object, float distance) {
-    if (object != nullptr) {
-        object->Translate({distance, 0.0f});
-    }
-}
-
-void Mirror(GameObject* object) {
-    object->transform().localScale.x = -object->transform().localScale.x;
-}
 
 bool Recorded(CheckPoints checkpoint) {
     return GameManager::instance->HasCheckPoint(checkpoint);

@@ -35,28 +35,12 @@ constexpr int kSandbags = 16;
 
 class Battlefield01Test : public test::BattlefieldScene {
 protected:
-    Initiator_ItemUse* Uses(GameObject* object, std::vector<ItemsToUse> entries) {
-        auto* use = object->AddComponent<Initiator_ItemUse>();
-        use->itemUseParticles = Child("Burst")->AddComponent<ParticleSystem>();
-        use->itemsToBeUsed = std::move(entries);
-        return use;
-    }
     Initiator_ItemPickup* Pickup(GameObject* object, int item, CheckPoints checkpoint) {
         auto* pickup = object->AddComponent<Initiator_ItemPickup>();
         pickup->itemToPickup = Item(item);
         pickup->checkpointToSave = checkpoint;
         pickup->objToDisappear = {object};
         return pickup;
-    }
-    void Hold(int item) { inventory->AddItem(Item(item)); }
-    void Select(int item) { game->selectedItemName = item >= 0 ? Item(item)->itemName : std::string(); }
-    bool Holds(int item) const { return inventory->Holds(Item(item)); }
-    void Record(CheckPoints checkpoint) { game->RecordCheckPoint(checkpoint); }
-    bool Recorded(CheckPoints checkpoint) const { return game->HasCheckPoint(checkpoint); }
-    static BoxCollider2D* TapArea(GameObject* object) {
-        auto* area = object->AddComponent<BoxCollider2D>();
-        area->SetTapArea(true);
-        return area;
     }
     GameObject* Tagged(const std::string& name, const std::string& tag) {
         return test::ChapterScene::Tagged(name, tag);
