@@ -13,40 +13,33 @@ namespace {
 
 constexpr float kRadToDeg = 57.2957795f;
 
-void CollectSprites(GameObject* object, WorldDrawList& list, long& sceneOrder) {
-    if (!object->activeSelf() || object->IsDestroyed()) {
+void AddSprite(const SpriteRenderer& sr, WorldDrawList& list, long sceneOrder) {
+    if (sr.sprite() == nullptr || sr.color().a <= 0.0f) {
         return;
     }
-    ++sceneOrder;
-    for (const auto& c : object->components()) {
-        auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
-        if (sr == nullptr || !sr->enabled() || sr->sprite() == nullptr || sr->color().a <= 0.0f) {
-            continue;
-        }
-        // The drawn frame comes from the object's full transform so that a rotated child of a
-        // mirrored parent turns the mirrored way.
-        Vec2 origin = object->LocalToWorld({0.0f, 0.0f});
-        Vec2 ax = object->LocalToWorld({1.0f, 0.0f}) - origin;
-        Vec2 ay = object->LocalToWorld({0.0f, 1.0f}) - origin;
-        float det = ax.x * ay.y - ax.y * ay.x;
-        float sx = ax.Length();
-        float sy = det < 0.0f ? -ay.Length() : ay.Length();
-        WorldQuad q;
-        q.layer = SortingLayerIndex(sr->sortingLayer);
-        q.order = sr->order;
-        q.sceneOrder = sceneOrder;
-        q.sprite = sr->sprite().get();
-        q.position = origin;
-        q.size = {sr->sprite()->width() * sx * (sr->flipX ? -1.0f : 1.0f),
-                  sr->sprite()->height() * sy * (sr->flipY ? -1.0f : 1.0f)};
-        q.pivot = sr->pivot;
-        q.rotation = std::atan2(ax.y, ax.x) * kRadToDeg;
-        q.color = sr->color();
-        list.Add(q);
-    }
-    for (GameObject* child : object->children()) {
-        CollectSprites(child, list, sceneOrder);
-    }
+    const GameObject* object = sr.gameObject();
+    // The drawn frame comes from the object's full transform so that a rotated child of a
+    // mirrored parent turns the mirrored way. A frame with a reflection is drawn mirrored in x with
+    // the rotation of the unmirrored axis, never as a half turn plus a flip.
+    Vec2 origin = object->LocalToWorld({0.0f, 0.0f});
+    Vec2 ax = object->LocalToWorld({1.0f, 0.0f}) - origin;
+    Vec2 ay = object->LocalToWorld({0.0f, 1.0f}) - origin;
+    float det = ax.x * ay.y - ax.y * ay.x;
+    float sx = det < 0.0f ? -ax.Length() : ax.Length();
+    float sy = ay.Length();
+    Vec2 xAxis = det < 0.0f ? Vec2{-ax.x, -ax.y} : ax;
+    WorldQuad q;
+    q.layer = SortingLayerIndex(sr.sortingLayer);
+    q.order = sr.order;
+    q.sceneOrder = sceneOrder;
+    q.sprite = sr.sprite().get();
+    q.position = origin;
+    q.size = {sr.sprite()->width() * sx * (sr.flipX ? -1.0f : 1.0f),
+              sr.sprite()->height() * sy * (sr.flipY ? -1.0f : 1.0f)};
+    q.pivot = sr.pivot;
+    q.rotation = std::atan2(xAxis.y, xAxis.x) * kRadToDeg;
+    q.color = sr.color();
+    list.Add(q);
 }
 
 }  // namespace
@@ -55,6 +48,7 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
     : world_(world),
       drawEveryFrame_(!options.headless || options.renderEveryFrame),
       window_(std::make_unique<Window>(options)),
+      sprites_(world.Tracked<SpriteRenderer>()),
       renderPart_(world.stats().PartNamed(Name())),
       presentPart_(world.stats().PartNamed("present")) {}
 
@@ -83,9 +77,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path, std::string* error) {
 void RenderSystem::CollectWorld(WorldDrawList& list) {
     list.Clear();
     long sceneOrder = 0;
-    for (GameObject* root : world_.roots()) {
-        CollectSprites(root, list, sceneOrder);
-    }
+    sprites_.Walk([&](Component* c) { AddSprite(*static_cast<SpriteRenderer*>(c), list, ++sceneOrder); });
     for (const auto& system : world_.systems()) {
         if (auto* source = dynamic_cast<WorldDrawSource*>(system.get())) {
             source->SubmitWorldQuads(list);

@@ -45,6 +45,7 @@ private:
     World& world_;
     bool drawEveryFrame_;
     std::unique_ptr<Window> window_;
+    ComponentList& sprites_;
     WorldDrawList list_;
     FrameStats::Part renderPart_;
     FrameStats::Part presentPart_;

@@ -21,16 +21,13 @@ namespace tw {
 
 namespace {
 
-std::vector<Canvas*> SortedCanvases(World& world) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && !c->gameObject()->IsDestroyed()) {
-            canvases.push_back(c);
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
+// The live canvases by sort order, ties in tree order; fills `out` (kept by the caller, so a
+// frame allocates nothing).
+void SortedCanvases(ComponentList& canvases, std::vector<Canvas*>& out) {
+    out.clear();
+    canvases.Walk([&](Component* c) { out.push_back(static_cast<Canvas*>(c)); });
+    std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
 }
 
 bool Usable(const Component* c) {
@@ -179,13 +176,15 @@ SDL_Surface* RenderTextSurface(const TextJob& job) {
 
 UISystem::UISystem(World& world, const EngineOptions& options)
     : world_(world),
+      canvases_(world.Tracked<Canvas>()),
       fonts_(std::make_unique<FontLibrary>(world.resources().contentDir(), options.latinFont,
                                            options.cjkFont)) {}
 
 UISystem::~UISystem() = default;
 
 GameObject* UISystem::HitTest(Vec2 referencePoint) const {
-    std::vector<Canvas*> canvases = SortedCanvases(world_);
+    std::vector<Canvas*> canvases;
+    SortedCanvases(canvases_, canvases);
     Vec2 p = ToCanvas(referencePoint);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = HitIn((*it)->gameObject(), UISpace{}, p)) {
@@ -247,10 +246,25 @@ bool UISystem::OnPointer(const PointerEvent& e) {
     return false;
 }
 
-void UISystem::Animate(float dt, float realDt) {
-    for (Graphic* g : world_.FindObjectsOfType<Graphic>()) {
-        g->AdvanceCrossFade(dt, realDt);
+void UISystem::NoteCrossFade(Graphic* graphic) {
+    ComponentHandle<Graphic> handle(graphic);
+    if (std::find(fading_.begin(), fading_.end(), handle) == fading_.end()) {
+        fading_.push_back(handle);
     }
+}
+
+void UISystem::Animate(float dt, float realDt) {
+    // A fade stands still while its object is off, and ends with its object.
+    std::erase_if(fading_, [&](const ComponentHandle<Graphic>& handle) {
+        Graphic* g = handle.Get();
+        if (g == nullptr) {
+            return true;
+        }
+        if (g->gameObject()->activeInHierarchy()) {
+            g->AdvanceCrossFade(dt, realDt);
+        }
+        return !g->IsCrossFading();
+    });
 }
 
 std::optional<Vec2> UISystem::ScreenPointOf(GameObject* object) {
@@ -372,7 +386,8 @@ void DrawTree(DrawContext& ctx, GameObject* object, const UISpace& parent, float
 
 void UISystem::DrawScreen(Renderer2D& renderer) {
     DrawContext ctx{renderer, *fonts_, renderer.view().Scale(), renderer.view()};
-    for (Canvas* canvas : SortedCanvases(world_)) {
+    SortedCanvases(canvases_, drawOrder_);
+    for (Canvas* canvas : drawOrder_) {
         DrawTree(ctx, canvas->gameObject(), UISpace{}, 1.0f);
     }
 }
