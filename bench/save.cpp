@@ -75,7 +75,8 @@ int main() {
         tw::SaveWriter writer(pattern);
         Report("frame's part of a save (handover)", 2000, [&] { writer.Submit(data); });
         writer.Flush();
-        ok &= writer.TakeOutcome() == std::optional<std::string>("");
+        const auto outcome = writer.TakeOutcome();
+        ok &= outcome && outcome->problem == tw::SaveProblem::None;
     }
     std::filesystem::remove_all(pattern);
     if (!ok) {

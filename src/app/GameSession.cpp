@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <cstdio>
+
 #include "app/GameProbe.h"
 #include "audio/AudioPlayer.h"
 #include "core/GameManager.h"
@@ -14,10 +16,30 @@ GameSession::GameSession(World& world, const CommandLine& commandLine)
       commandLine_(commandLine),
       video_(LocalVideoService::ParseMode(commandLine.ads).value_or(LocalVideoService::Mode::Ready)) {}
 
+GameSession::~GameSession() {
+    // Quitting writes what is still pending while this copy holds the folder.
+    if (GameManager::instance != nullptr) {
+        GameManager::instance->WritePendingSave();
+    }
+}
+
 bool GameSession::Ready(std::string& error) {
     std::optional<std::string> folder = DataFolder::Resolve(commandLine_.dataDir, &error);
     if (!folder) {
         return false;
+    }
+    std::string locking;
+    lock_ = DataFolderLock::Acquire(*folder, &locking);
+    if (lock_.outcome() == DataFolderLock::Outcome::HeldElsewhere) {
+        error = locking + "; this copy exits so that the two cannot overwrite each other's progress";
+        if (!commandLine_.headless) {
+            DeviceServices::ShowAlert("Timewalk is already running. Close the other window to play here.");
+        }
+        return false;
+    }
+    if (lock_.outcome() == DataFolderLock::Outcome::Unlockable) {
+        // Nothing can be saved there either; the game plays on and says so when a save fails.
+        std::fprintf(stderr, "timewalk: %s\n", locking.c_str());
     }
     if (!commandLine_.language.empty()) {
         device_.SetLanguageOverride(DeviceServices::ParseLanguage(commandLine_.language));

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/ScriptRunner.h"
 #include "devtools/CheckpointJump.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DeviceServices.h"
 #include "platform/LocalVideoService.h"
 
@@ -20,6 +21,8 @@ class World;
 class GameSession {
 public:
     GameSession(World& world, const CommandLine& commandLine);
+    // Writes any pending save, then lets go of the data folder.
+    ~GameSession();
 
     // Sets up the services, reads the script and checks the names of a checkpoint jump; false with
     // `error` when that fails.
@@ -33,6 +36,7 @@ public:
 private:
     World& world_;
     const CommandLine& commandLine_;
+    DataFolderLock lock_;
     DeviceServices device_;
     LocalVideoService video_;
     std::optional<ScriptRunner> script_;

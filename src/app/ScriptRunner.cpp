@@ -1,12 +1,21 @@
 #include "app/ScriptRunner.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
 
 namespace tw {
 
@@ -42,10 +51,48 @@ bool SplitWords(const std::string& line, std::vector<std::string>& out) {
     return true;
 }
 
+// A finite number written out in full ("nan" and "inf" are not).
 bool ToNumber(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size();
+    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+// A number that CheckNumbers has let through.
+double Number(const std::string& word) {
+    return std::strtod(word.c_str(), nullptr);
+}
+
+// Waits longer than a day are a mistake in the script, not a test.
+constexpr double kMaxSeconds = 86400.0;
+
+// The numbers a line carries, checked before the script runs: nullopt when they are fine, else why not.
+std::optional<std::string> CheckNumbers(const std::vector<std::string>& w) {
+    double value = 0;
+    auto seconds = [&](const std::string& word, bool zeroAllowed) {
+        return ToNumber(word, value) && (zeroAllowed ? value >= 0 : value > 0) && value <= kMaxSeconds;
+    };
+    if (w[0] == "wait" && !seconds(w[1], true)) {
+        return "wait takes a number of seconds from 0 to " + std::to_string(int(kMaxSeconds));
+    }
+    if (w[0] == "wait-until" || w[0] == "read-dialogues") {
+        const size_t condition = w[0] == "wait-until" ? 1 : 2;
+        if (w.size() >= condition + 3 && w[w.size() - 2] == "timeout" && !seconds(w.back(), false)) {
+            return "timeout takes a number of seconds above 0 and up to " + std::to_string(int(kMaxSeconds));
+        }
+        if (w.size() > condition + 1 && w[condition] == "scene" &&
+            (!ToNumber(w[condition + 1], value) || value < 0 || value > 1000 || value != std::floor(value))) {
+            return w[0] + " scene takes a scene index";
+        }
+    }
+    if (w[0] == "tap-screen") {
+        double x = 0;
+        double y = 0;
+        if (!ToNumber(w[1], x) || !ToNumber(w[2], y) || x < 0 || x > 1920 || y < 0 || y > 1080) {
+            return "tap-screen takes X Y inside the 1920x1080 reference screen";
+        }
+    }
+    return std::nullopt;
 }
 
 std::string Join(const std::vector<std::string>& items) {
@@ -63,14 +110,95 @@ struct Shape {
     size_t maxWords;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 2, 2},    {"wait-until", 2, 5},  {"tap", 2, 2},    {"tap-screen", 3, 3}, {"press", 2, 2},
-    {"release", 2, 2}, {"select-item", 2, 2}, {"expect", 2, 4}, {"dump-state", 2, 2}, {"screenshot", 2, 2},
+    {"wait", 2, 2},        {"wait-until", 2, 5},     {"tap", 2, 2},
+    {"tap-screen", 3, 3},  {"press", 2, 2},          {"release", 2, 2},
+    {"select-item", 2, 2}, {"expect", 2, 4},         {"dump-state", 2, 2},
+    {"screenshot", 2, 2},  {"read-dialogues", 3, 6},
 };
+
+// A reader taps the dialogue box about this often.
+constexpr double kReadingSeconds = 0.6;
 
 // The text an object's label shows, if it has one.
 std::optional<std::string> ReadShownText(GameObject* object) {
     if (auto* text = object->GetComponent<Text>()) {
         return text->text();
+    }
+    return std::nullopt;
+}
+
+// How much of an interface graphic shows: its colour's alpha, its cross-fade and every group above.
+// A clear graphic that takes taps is a tap area by design (a full-screen tap catcher): only its
+// fades and groups say whether it is there.
+float ShownAlpha(const Graphic& graphic) {
+    const bool tapArea = graphic.raycastTarget && graphic.color().a == 0.0f;
+    float alpha = (tapArea ? 1.0f : graphic.color().a) * graphic.crossFadeAlpha();
+    for (GameObject* o = graphic.gameObject(); o != nullptr; o = o->parent()) {
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
+            alpha *= group->alpha;
+        }
+    }
+    return alpha;
+}
+
+// Whether anything of the object shows: nullopt when it draws nothing a player could judge by (an
+// invisible tap area over painted scenery), else whether one of its pictures or labels shows.
+std::optional<bool> Shows(GameObject* object) {
+    constexpr float kVisible = 0.02f;
+    std::optional<bool> shows;
+    for (Graphic* graphic : object->GetComponentsInChildren<Graphic>()) {
+        shows = shows.value_or(false) || (graphic->enabled() && ShownAlpha(*graphic) > kVisible);
+    }
+    for (SpriteRenderer* sprite : object->GetComponentsInChildren<SpriteRenderer>()) {
+        shows = shows.value_or(false) || (sprite->enabled() && sprite->color().a > kVisible);
+    }
+    return shows;
+}
+
+bool IsRelated(GameObject* a, GameObject* b) {
+    for (GameObject* o = a; o != nullptr; o = o->parent()) {
+        if (o == b) {
+            return true;
+        }
+    }
+    for (GameObject* o = b; o != nullptr; o = o->parent()) {
+        if (o == a) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Why a player could not tap `target` at `point`, or nullopt when a tap there reaches it.
+std::optional<std::string> WhyNotTappable(World& world, GameObject* target, Vec2 point) {
+    if (!target->activeInHierarchy()) {
+        return "is not active";
+    }
+    if (point.x < 0 || point.x > 1920 || point.y < 0 || point.y > 1080) {
+        return "is off the screen";
+    }
+    if (Shows(target) == false) {
+        return "is not visible";
+    }
+    auto* ui = world.GetSystem<UISystem>();
+    GameObject* cover = ui != nullptr ? ui->HitTest(point) : nullptr;
+    const bool interfaceElement = target->GetComponent<UIRect>() != nullptr;
+    if (interfaceElement) {
+        if (cover != nullptr && !IsRelated(cover, target)) {
+            return "is covered by " + cover->Path();
+        }
+        return std::nullopt;
+    }
+    if (cover != nullptr) {
+        return "is covered by the interface element " + cover->Path();
+    }
+    auto* physics = world.GetSystem<PhysicsSystem>();
+    Camera* camera = Camera::Main(world);
+    GameObject* hit = physics != nullptr && camera != nullptr
+                          ? physics->TapTargetAt(camera->ScreenToWorld(point))
+                          : nullptr;
+    if (hit != nullptr && !IsRelated(hit, target)) {
+        return "is covered by " + hit->Path();
     }
     return std::nullopt;
 }
@@ -93,6 +221,12 @@ Node DumpState(World& world, const GameProbe& probe) {
 }
 
 std::optional<ScriptRunner> ScriptRunner::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = path + ": the script cannot be read: " +
+                (std::filesystem::exists(path, ec) ? "it is not a file" : "there is no such file");
+        return std::nullopt;
+    }
     std::ifstream in(path);
     if (!in) {
         error = path + ": the script cannot be read";
@@ -127,7 +261,15 @@ std::optional<ScriptRunner> ScriptRunner::Load(const std::string& path, std::str
             error = path + ":" + std::to_string(number) + ": unknown command \"" + line.words[0] + "\"";
             return std::nullopt;
         }
+        if (std::optional<std::string> problem = CheckNumbers(line.words)) {
+            error = path + ":" + std::to_string(number) + ": " + *problem;
+            return std::nullopt;
+        }
         runner.lines_.push_back(std::move(line));
+    }
+    if (in.bad()) {
+        error = path + ": the script cannot be read in full";
+        return std::nullopt;
     }
     return runner;
 }
@@ -168,6 +310,81 @@ ScriptRunner::Step ScriptRunner::Tap(World& world, std::optional<Vec2> point, co
     return Step::Next;
 }
 
+std::optional<bool> ScriptRunner::Condition(World& world, const GameProbe& probe,
+                                            const std::vector<std::string>& w, size_t first, size_t end,
+                                            std::string& what) const {
+    const size_t words = end - first;
+    const std::string& kind = w[first];
+    if (kind == "scene" && words == 2) {
+        what = "scene " + w[first + 1];
+        return world.activeSceneIndex() == int(Number(w[first + 1])) && !world.sceneLoadPending();
+    }
+    if (kind == "checkpoint" && words == 2 && probe.hasCheckpoint) {
+        what = "checkpoint " + w[first + 1];
+        return probe.hasCheckpoint(w[first + 1]);
+    }
+    if (kind == "no-dialogue" && words == 1 && probe.dialogueActive) {
+        what = "no open dialogue";
+        return !probe.dialogueActive();
+    }
+    if (kind == "dialogue" && words == 1 && probe.dialogueActive) {
+        what = "an open dialogue";
+        return probe.dialogueActive();
+    }
+    return std::nullopt;
+}
+
+// Taps through every dialogue that opens, line by line as a reader would, until the condition
+// holds; "until no-dialogue" first waits for a dialogue to open and holds once it has closed.
+ScriptRunner::Step ScriptRunner::ReadDialogues(const Line& line, World& world, const GameProbe& probe) {
+    const auto& w = line.words;
+    const double now = world.time().unscaledTime;
+    size_t end = w.size();
+    double timeout = kDefaultTimeout;
+    if (w.size() >= 5 && w[w.size() - 2] == "timeout") {
+        timeout = Number(w.back());
+        end -= 2;
+    }
+    if (w[1] != "until" || !probe.dialogueActive) {
+        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME or no-dialogue");
+    }
+    if (!started_) {
+        started_ = true;
+        until_ = now + timeout;
+        nextTap_ = now + kReadingSeconds;
+        sawDialogue_ = false;
+    }
+    if (phase_ == 1) {
+        world.input().Push({PointerEvent::Type::Up, tapPoint_});
+        phase_ = 0;
+        return Step::Wait;
+    }
+    const bool open = probe.dialogueActive();
+    sawDialogue_ = sawDialogue_ || open;
+    std::string what;
+    std::optional<bool> met = Condition(world, probe, w, 2, end, what);
+    if (!met || w[2] == "dialogue") {
+        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME or no-dialogue");
+    }
+    if (*met && (w[2] != "no-dialogue" || sawDialogue_)) {
+        return Step::Next;
+    }
+    if (now >= until_) {
+        return Fail(line, "read dialogues for " + std::to_string(int(timeout)) + " s waiting for " + what +
+                              (sawDialogue_ ? "" : " (no dialogue opened)") + "; in scene " +
+                              std::to_string(world.activeSceneIndex()));
+    }
+    GameObject* box = open ? world.FindWithTag("DialogueBg") : nullptr;
+    std::optional<Vec2> point = box != nullptr ? world.ScreenPointOf(box) : std::nullopt;
+    if (point && now >= nextTap_ && !WhyNotTappable(world, box, *point)) {
+        tapPoint_ = *point;
+        world.input().Push({PointerEvent::Type::Down, tapPoint_});
+        phase_ = 1;
+        nextTap_ = now + kReadingSeconds;
+    }
+    return Step::Wait;
+}
+
 ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameProbe& probe) {
     const auto& w = line.words;
     const std::string& cmd = w[0];
@@ -176,13 +393,9 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
     auto checkpoints = [&] { return probe.checkpoints ? Join(probe.checkpoints()) : std::string("unknown"); };
 
     if (cmd == "wait") {
-        double seconds = 0;
-        if (!ToNumber(w[1], seconds) || seconds < 0) {
-            return Fail(line, "wait takes a number of seconds");
-        }
         if (!started_) {
             started_ = true;
-            until_ = now + seconds - 1e-9;
+            until_ = now + Number(w[1]) - 1e-9;
         }
         return now >= until_ ? Step::Next : Step::Wait;
     }
@@ -190,40 +403,19 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         double timeout = kDefaultTimeout;
         size_t conditionWords = w.size();
         if (w.size() >= 4 && w[w.size() - 2] == "timeout") {
-            if (!ToNumber(w.back(), timeout)) {
-                return Fail(line, "timeout takes a number of seconds");
-            }
+            timeout = Number(w.back());
             conditionWords -= 2;
         }
         if (!started_) {
             started_ = true;
             until_ = now + timeout;
         }
-        bool met = false;
         std::string what;
-        if (w[1] == "scene" && conditionWords == 3) {
-            double n = 0;
-            if (!ToNumber(w[2], n)) {
-                return Fail(line, "wait-until scene takes a scene index");
-            }
-            met = world.activeSceneIndex() == int(n) && !world.sceneLoadPending();
-            what = "scene " + w[2];
-        } else if (w[1] == "checkpoint" && conditionWords == 3) {
-            if (!probe.hasCheckpoint) {
-                return Fail(line, "the game state is not available");
-            }
-            met = probe.hasCheckpoint(w[2]);
-            what = "checkpoint " + w[2];
-        } else if (w[1] == "no-dialogue" && conditionWords == 2) {
-            met = probe.dialogueActive && !probe.dialogueActive();
-            what = "no open dialogue";
-        } else if (w[1] == "dialogue" && conditionWords == 2) {
-            met = probe.dialogueActive && probe.dialogueActive();
-            what = "an open dialogue";
-        } else {
+        std::optional<bool> met = Condition(world, probe, w, 1, conditionWords, what);
+        if (!met) {
             return Fail(line, "wait-until takes scene N, checkpoint NAME, dialogue or no-dialogue");
         }
-        if (met) {
+        if (*met) {
             return Step::Next;
         }
         if (now >= until_) {
@@ -233,14 +425,25 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         }
         return Step::Wait;
     }
+    if (cmd == "read-dialogues") {
+        return ReadDialogues(line, world, probe);
+    }
     if (cmd == "tap" || cmd == "press" || cmd == "release") {
         GameObject* target = object(w[1]);
         if (target == nullptr && phase_ == 0) {
             return Fail(line, "no object " + w[1] + " in scene " + std::to_string(world.activeSceneIndex()));
         }
         if (cmd == "tap") {
-            return Tap(world, phase_ == 0 ? world.ScreenPointOf(target) : std::optional<Vec2>(tapPoint_),
-                       line, w[1]);
+            if (phase_ == 0) {
+                std::optional<Vec2> point = world.ScreenPointOf(target);
+                if (point) {
+                    if (std::optional<std::string> why = WhyNotTappable(world, target, *point)) {
+                        return Fail(line, "cannot tap " + w[1] + ": it " + *why);
+                    }
+                }
+                return Tap(world, point, line, w[1]);
+            }
+            return Tap(world, tapPoint_, line, w[1]);
         }
         auto point = world.ScreenPointOf(target);
         if (!point) {
@@ -254,12 +457,7 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         return Step::Next;
     }
     if (cmd == "tap-screen") {
-        double x = 0;
-        double y = 0;
-        if (!ToNumber(w[1], x) || !ToNumber(w[2], y)) {
-            return Fail(line, "tap-screen takes X Y in 1920x1080 reference pixels");
-        }
-        return Tap(world, Vec2{float(x), float(y)}, line, "the screen point");
+        return Tap(world, Vec2{float(Number(w[1])), float(Number(w[2]))}, line, "the screen point");
     }
     if (cmd == "select-item") {
         if (phase_ == 0) {

@@ -1,7 +1,10 @@
 // Automation scripts: drive the real game through its real input path, one command a line.
 //   wait SECONDS
 //   wait-until scene N | checkpoint NAME | dialogue | no-dialogue [timeout S]
+//   read-dialogues until scene N | checkpoint NAME | no-dialogue [timeout S]
+//     (taps each dialogue that opens on, line by line, until the condition holds)
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
+//     (tap fails when the element is not active, not visible, off the screen or covered)
 //   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
 //   dump-state FILE | screenshot FILE
 // Blank lines and lines starting with # are skipped. Times are real seconds (the headless clock).
@@ -57,6 +60,11 @@ private:
     Step Run(const Line& line, World& world, const GameProbe& probe);
     Step Fail(const Line& line, const std::string& message);
     Step Tap(World& world, std::optional<Vec2> point, const Line& line, const std::string& what);
+    Step ReadDialogues(const Line& line, World& world, const GameProbe& probe);
+    // Whether the condition in words [first, end) holds, with `what` naming it; nullopt when the
+    // words are not a condition.
+    std::optional<bool> Condition(World& world, const GameProbe& probe, const std::vector<std::string>& w,
+                                  size_t first, size_t end, std::string& what) const;
 
     std::string path_;
     std::vector<Line> lines_;
@@ -66,6 +74,8 @@ private:
     double until_ = 0.0;
     int phase_ = 0;
     Vec2 tapPoint_;
+    double nextTap_ = 0.0;
+    bool sawDialogue_ = false;
 };
 
 }  // namespace tw

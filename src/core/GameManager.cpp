@@ -108,15 +108,18 @@ void GameManager::TakeWriteOutcome() {
     if (writer_ == nullptr) {
         return;
     }
-    std::optional<std::string> outcome = writer_->TakeOutcome();
+    std::optional<SaveWriter::Outcome> outcome = writer_->TakeOutcome();
     if (!outcome) {
         return;
     }
-    if (!outcome->empty()) {
-        std::cerr << "Timewalk: the game could not be saved: " << *outcome
+    if (outcome->problem != SaveProblem::None) {
+        std::cerr << "Timewalk: the game could not be saved: " << outcome->message
                   << " (the previous save is kept)\n";
+    } else {
+        saveProblemAnnounced = false;
     }
-    saveProblem_ = std::move(*outcome);
+    saveProblem_ = std::move(outcome->message);
+    saveProblemKind_ = outcome->problem;
 }
 
 void GameManager::Load() {

@@ -24,6 +24,7 @@
 #include "core/CheckPoints.h"
 #include "engine/Engine.h"
 #include "platform/GameData.h"
+#include "platform/SaveFile.h"
 
 namespace tw {
 
@@ -111,6 +112,11 @@ public:
     uint64_t savesCommitted() const { return savesCommitted_; }
     // Why the latest write failed, in the writer's words; empty while saving works.
     const std::string& saveProblem() const { return saveProblem_; }
+    // The kind of that failure, as the player is told it; None while saving works.
+    SaveProblem saveProblemKind() const { return saveProblemKind_; }
+    // Run-time: the player has been told that saving fails; cleared when a save works again, so a
+    // new failure is told again.
+    bool saveProblemAnnounced = false;
 
     void Awake() override;
     void LateUpdate() override;
@@ -129,6 +135,7 @@ private:
     bool savePending_ = false;
     uint64_t savesCommitted_ = 0;
     std::string saveProblem_;
+    SaveProblem saveProblemKind_ = SaveProblem::None;
     std::string writerFolder_;
     std::unique_ptr<SaveWriter> writer_;
 };

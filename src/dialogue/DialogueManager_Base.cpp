@@ -66,14 +66,14 @@ void DialogueManager_Base::ShowLine(bool withText) {
 void DialogueManager_Base::ActivatePanel() {
     if (japanese) {
         dialogueText->SetFont(fontJPN);
-        dialogueText->SetFontSize(26);
-        talkerName->SetFontSize(20);
-        dialogueText->SetLineSpacing(1.4f);
+        dialogueText->SetFontSize(kTextSizeJPN);
+        talkerName->SetFontSize(kNameSizeJPN);
+        dialogueText->SetLineSpacing(kLineSpacingJPN);
     } else {
         dialogueText->SetFont(fontENG);
-        dialogueText->SetFontSize(31);
-        talkerName->SetFontSize(28);
-        dialogueText->SetLineSpacing(1.0f);
+        dialogueText->SetFontSize(kTextSizeENG);
+        talkerName->SetFontSize(kNameSizeENG);
+        dialogueText->SetLineSpacing(kLineSpacingENG);
     }
     anim->SetBool("fadeIn", true);
 }

@@ -48,6 +48,15 @@ public:
 
     void Awake() override;
 
+    // The look of the line and the name per language, set when the panel opens (the content check
+    // measures every line with it).
+    static constexpr int kTextSizeENG = 31;
+    static constexpr int kTextSizeJPN = 26;
+    static constexpr float kLineSpacingENG = 1.0f;
+    static constexpr float kLineSpacingJPN = 1.4f;
+    static constexpr int kNameSizeENG = 28;
+    static constexpr int kNameSizeJPN = 20;
+
     static constexpr float kCloseDelaySeconds = 4.0f;
     static constexpr float kPanelFadeSeconds = 0.25f;
     static constexpr float kLineFadeSeconds = 1.5f;

@@ -50,14 +50,18 @@ bool AtomicFile::FlushFolder(const std::string& folder, std::string* error) {
 }
 
 bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes, bool flushToDisk,
-                         std::string* error) {
+                         std::string* error, int* errorNumber) {
+    int ignored = 0;
+    int& failure = errorNumber != nullptr ? *errorNumber : ignored;
     std::string temp = path + kTempInfix + "XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
+        failure = errno;
         *error = Describe("cannot create a temporary file for", path);
         return false;
     }
     auto abandon = [&](const std::string& what) {
+        failure = errno;
         *error = Describe(what, temp);
         ::close(fd);
         ::unlink(temp.c_str());
@@ -71,18 +75,23 @@ bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes
     }
     // mkostemp makes the file private; a save is the player's own, so that is the right mode anyway.
     if (::close(fd) != 0) {
+        failure = errno;
         *error = Describe("cannot close", temp);
         ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
+        failure = errno;
         *error = Describe("cannot rename " + temp + " to", path);
         ::unlink(temp.c_str());
         return false;
     }
     if (flushToDisk) {
         const std::string folder = std::filesystem::path(path).parent_path().string();
-        return FlushFolder(folder.empty() ? "." : folder, error);
+        if (!FlushFolder(folder.empty() ? "." : folder, error)) {
+            failure = errno;
+            return false;
+        }
     }
     return true;
 }

@@ -17,9 +17,10 @@ public:
     // Replaces the file at `path` with `bytes`. `flushToDisk` false skips both flushes (benchmarks
     // only: then a power cut may lose the write). On failure *error names the file and the reason, no
     // temporary file is left, and the old file is untouched, unless only the last step, the folder
-    // flush, failed: then the new file is already in place.
+    // flush, failed: then the new file is already in place. *errorNumber (if given) holds the
+    // system's error number of the failed step.
     static bool Replace(const std::string& path, std::span<const uint8_t> bytes, bool flushToDisk,
-                        std::string* error);
+                        std::string* error, int* errorNumber = nullptr);
 
     // Flushes the folder's entry list so a rename or removal in it survives a power cut.
     static bool FlushFolder(const std::string& folder, std::string* error);

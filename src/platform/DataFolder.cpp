@@ -1,11 +1,49 @@
 #include "platform/DataFolder.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 namespace tw {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Creates `folder` and its missing parents one by one, so that a failure names the folder that
+// refused and why (a read-only parent, a file where a folder should be).
+bool CreateFolders(const fs::path& folder, std::string* error) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        return true;
+    }
+    if (fs::exists(folder, ec) || fs::is_symlink(folder, ec)) {
+        *error = "the data folder " + folder.string() + " exists but is not a folder";
+        return false;
+    }
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !CreateFolders(parent, error)) {
+        return false;
+    }
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+        return true;
+    }
+    const int reason = errno;
+    *error = "the data folder " + folder.string() + " cannot be created: " + std::strerror(reason);
+    if (reason == EACCES || reason == EPERM || reason == EROFS) {
+        *error += " (the folder " + (parent.empty() ? std::string(".") : parent.string()) +
+                  " does not let the game write in it)";
+    } else if (reason == ENOTDIR) {
+        *error += " (" + parent.string() + " is not a folder)";
+    }
+    return false;
+}
+
+}  // namespace
 
 std::optional<std::string> DataFolder::Resolve(const std::string& override, std::string* error) {
     std::string folder = override;
@@ -21,10 +59,7 @@ std::optional<std::string> DataFolder::Resolve(const std::string& override, std:
     while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\')) {
         folder.pop_back();
     }
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
-        *error = "the data folder " + folder + " cannot be created" + (ec ? ": " + ec.message() : "");
+    if (!CreateFolders(fs::path(folder), error)) {
         return std::nullopt;
     }
     return folder;

@@ -155,4 +155,8 @@ bool DeviceServices::OpenAddress(const std::string& address) {
     return true;
 }
 
+bool DeviceServices::ShowAlert(const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Timewalk", message.c_str(), nullptr) == 0;
+}
+
 }  // namespace tw

@@ -1,5 +1,6 @@
-// What the game asks of the device: its language, whether the internet is reachable, and opening
-// one of the game's configured web pages in the system's browser.
+// What the game asks of the device: its language, whether the internet is reachable, opening one
+// of the game's configured web pages in the system's browser, and a message box for a start that
+// cannot go on.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,10 @@ public:
     bool OpenAddress(const std::string& address);
     // True for an http:// or https:// address of printable ASCII, with a host, listed in `allowed`.
     static bool IsAllowedAddress(std::string_view address, const std::vector<std::string>& allowed);
+    // Tells the player something that stops the game before it can draw (a message box of the
+    // system); false when the system cannot show one.
+    static bool ShowAlert(const std::string& message);
+
     // Replaces the browser call; tests use it to see what would be opened.
     void SetBrowser(std::function<bool(const std::string&)> browser) { browser_ = std::move(browser); }
 

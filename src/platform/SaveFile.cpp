@@ -1,6 +1,7 @@
 #include "platform/SaveFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -75,14 +76,35 @@ std::vector<fs::path> Leftovers(const fs::path& folder, const std::string& prefi
 SaveFile::SaveFile(std::string dataFolder)
     : folder_(std::move(dataFolder)), path_(folder_ + "/" + kFileName) {}
 
-bool SaveFile::Save(const GameData& data, std::string* error) {
+SaveProblem SaveProblemOf(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+            return SaveProblem::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return SaveProblem::NotAllowed;
+        default:
+            return SaveProblem::Other;
+    }
+}
+
+bool SaveFile::Save(const GameData& data, std::string* error, SaveProblem* problem) {
     std::string reason;
+    int errorNumber = 0;
     const auto bytes = NrbfWriter::Write(data, &reason);
-    if (bytes && AtomicFile::Replace(path_, *bytes, flushToDisk_, &reason)) {
+    if (bytes && AtomicFile::Replace(path_, *bytes, flushToDisk_, &reason, &errorNumber)) {
+        if (problem != nullptr) {
+            *problem = SaveProblem::None;
+        }
         return true;
     }
     if (error != nullptr) {
         *error = "cannot save " + path_ + ": " + reason;
+    }
+    if (problem != nullptr) {
+        *problem = SaveProblemOf(errorNumber);
     }
     return false;
 }

@@ -10,6 +10,17 @@
 
 namespace tw {
 
+// Why a save failed, as the player is told it.
+enum class SaveProblem {
+    None,        // the save worked
+    DiskFull,    // no space (or quota) left on the device
+    NotAllowed,  // the folder or file may not be written (read-only, permissions)
+    Other,       // anything else: the file cannot be written
+};
+
+// The kind of problem a system error number means.
+SaveProblem SaveProblemOf(int errorNumber);
+
 struct LoadResult {
     enum class Status {
         Loaded,      // the main file was read
@@ -34,9 +45,9 @@ public:
     // aside, promotes a readable leftover temporary file, and removes the other leftovers.
     LoadResult Load(GameData& data);
 
-    // Replaces the file with `data` atomically. On failure the previous save stays as it was and
-    // *error (if given) says why.
-    bool Save(const GameData& data, std::string* error);
+    // Replaces the file with `data` atomically. On failure the previous save stays as it was,
+    // *error (if given) says why and *problem (if given) what kind of problem it is.
+    bool Save(const GameData& data, std::string* error, SaveProblem* problem = nullptr);
 
     // Skips the flushes to disk; for the benchmark, which measures the rest of a save.
     void SetFlushToDisk(bool flush) { flushToDisk_ = flush; }

@@ -33,7 +33,7 @@ void SaveWriter::Flush() {
     idle_.wait(lock, [this] { return !pending_ && !busy_; });
 }
 
-std::optional<std::string> SaveWriter::TakeOutcome() {
+std::optional<SaveWriter::Outcome> SaveWriter::TakeOutcome() {
     std::lock_guard lock(mutex_);
     return std::exchange(outcome_, std::nullopt);
 }
@@ -60,11 +60,11 @@ void SaveWriter::Run() {
         pending_.reset();
         busy_ = true;
         lock.unlock();
-        std::string error;
-        const bool ok = file_.Save(data, &error);
+        Outcome outcome;
+        const bool ok = file_.Save(data, &outcome.message, &outcome.problem);
         lock.lock();
         busy_ = false;
-        outcome_ = ok ? std::string() : error;
+        outcome_ = std::move(outcome);
         written_ += ok ? 1 : 0;
         if (!pending_) {
             idle_.notify_all();

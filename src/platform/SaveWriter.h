@@ -32,9 +32,12 @@ public:
     // Returns once every record handed over so far has been written or has failed.
     void Flush();
 
-    // The outcome of the writes finished since the last call: nullopt when none finished; else ""
-    // when the newest succeeded, or the reason the newest failed (naming the file).
-    std::optional<std::string> TakeOutcome();
+    struct Outcome {
+        SaveProblem problem = SaveProblem::None;
+        std::string message;  // why it failed, naming the file; empty on success
+    };
+    // The outcome of the newest write finished since the last call; nullopt when none finished.
+    std::optional<Outcome> TakeOutcome();
     // Records written to disk since the writer was made (successful writes only).
     uint64_t written() const;
 
@@ -52,7 +55,7 @@ private:
     std::optional<GameData> pending_;
     bool busy_ = false;
     bool stopping_ = false;
-    std::optional<std::string> outcome_;
+    std::optional<Outcome> outcome_;
     uint64_t written_ = 0;
     std::thread thread_;
 };

@@ -6,6 +6,10 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/EngineSetup.h"
+#include "engine/ui/UISystem.h"
+#include "support/TestWorld.h"
+
 namespace tw {
 namespace {
 
@@ -25,6 +29,14 @@ TEST(ScriptRunnerTest, MalformedLinesAreRefusedWithFileAndLine) {
         {"wait 1\nfly away\n", ":2:", "unknown command \"fly\""},
         {"# a comment\n\ntap\n", ":3:", "wrong number of words for tap"},
         {"expect text @A \"not closed\n", ":1:", "quotation is not closed"},
+        {"wait nan\n", ":1:", "wait takes a number of seconds"},
+        {"wait 1\nwait inf\n", ":2:", "wait takes a number of seconds"},
+        {"wait -1\n", ":1:", "wait takes a number of seconds"},
+        {"wait-until no-dialogue timeout nan\n", ":1:", "timeout takes a number of seconds"},
+        {"wait-until dialogue timeout 0\n", ":1:", "timeout takes a number of seconds"},
+        {"wait-until scene 2.5\n", ":1:", "scene index"},
+        {"tap-screen 100 1e400\n", ":1:", "reference screen"},
+        {"tap-screen -5 100\n", ":1:", "reference screen"},
     };
     for (const Case& c : cases) {
         std::string path = WriteScript("bad_script.tws", c.text);
@@ -32,6 +44,72 @@ TEST(ScriptRunnerTest, MalformedLinesAreRefusedWithFileAndLine) {
         EXPECT_FALSE(ScriptRunner::Load(path, error)) << c.text;
         EXPECT_NE(error.find(path + c.where), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptRunnerTest, AFolderOrAMissingFileIsAnErrorNotAnEmptyScript) {
+    const auto folder = std::filesystem::path(TW_BINARY_DIR) / "script-folder.tws";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    EXPECT_FALSE(ScriptRunner::Load(folder.string(), error));
+    EXPECT_NE(error.find("not a file"), std::string::npos) << error;
+    EXPECT_FALSE(ScriptRunner::Load((folder / "absent.tws").string(), error));
+    EXPECT_NE(error.find("no such file"), std::string::npos) << error;
+}
+
+// Interface elements a player can and cannot tap: a clear full-screen tap catcher under everything,
+// a button, the same under a faded-out group, one switched off and one under a panel.
+constexpr const char* kTapCanvas = R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Catcher", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1]},
+                                       {"type": "Image", "color": [0, 0, 0, 0]}, {"type": "PointerArea"}]},
+    {"name": "Shown", "components": [{"type": "UIRect", "anchoredPosition": [-600, 0], "sizeDelta": [200, 100]},
+                                     {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Faded", "components": [{"type": "UIRect"}, {"type": "CanvasGroup", "alpha": 0}], "children": [
+        {"name": "Button", "components": [{"type": "UIRect", "anchoredPosition": [0, 300], "sizeDelta": [200, 100]}, {"type": "Image"},
+                                          {"type": "Button"}]}]},
+    {"name": "Off", "active": false, "components": [{"type": "UIRect", "sizeDelta": [200, 100]}, {"type": "Image"}]},
+    {"name": "Under", "components": [{"type": "UIRect", "anchoredPosition": [600, 0], "sizeDelta": [200, 100]},
+                                     {"type": "Image"}, {"type": "Button"}]},
+    {"name": "Panel", "components": [{"type": "UIRect", "anchoredPosition": [600, 0], "sizeDelta": [400, 400]},
+                                     {"type": "Image"}]}]}])";
+
+TEST(ScriptRunnerTest, TapFailsNamingTheElementAPlayerCouldNotTap) {
+    struct Case {
+        const char* path;
+        const char* says;  // "" when the tap goes through
+    };
+    const Case cases[] = {
+        {"@Canvas/Shown", ""},
+        {"@Canvas/Faded/Button", "it is not visible"},
+        {"@Canvas/Off", "it is not active"},
+        {"@Canvas/Under", "it is covered by Canvas/Panel"},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        EngineOptions headless;
+        headless.headless = true;
+        w.world.AddSystem<UISystem>(w.world, headless);
+        w.Build(kTapCanvas);
+        std::string path =
+            WriteScript("tap_check.tws", std::string("tap ") + c.path + "\ntap @Canvas/Catcher\n");
+        std::string error;
+        std::optional<ScriptRunner> runner = ScriptRunner::Load(path, error);
+        ASSERT_TRUE(runner) << error;
+        testing::internal::CaptureStderr();
+        std::optional<int> done;
+        for (int frame = 0; frame < 10 && !done; ++frame) {
+            done = runner->Tick(w.world, GameProbe{});
+            w.Frames(1);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(done) << c.path;
+        if (*c.says == '\0') {
+            EXPECT_EQ(*done, 0) << c.path << ": " << said;
+        } else {
+            EXPECT_EQ(*done, 1) << c.path;
+            EXPECT_NE(said.find(std::string("cannot tap ") + c.path + ": " + c.says), std::string::npos)
+                << said;
+        }
     }
 }
 

@@ -288,5 +288,14 @@ TEST_F(SaveFileTest, SaveKilledAtRandomMomentsAlwaysLeavesAReadableFile) {
     }
 }
 
+TEST(SaveProblemTest, ErrorNumbersBecomeWhatThePlayerIsTold) {
+    EXPECT_EQ(SaveProblemOf(ENOSPC), SaveProblem::DiskFull);
+    EXPECT_EQ(SaveProblemOf(EDQUOT), SaveProblem::DiskFull);
+    EXPECT_EQ(SaveProblemOf(EACCES), SaveProblem::NotAllowed);
+    EXPECT_EQ(SaveProblemOf(EROFS), SaveProblem::NotAllowed);
+    EXPECT_EQ(SaveProblemOf(EISDIR), SaveProblem::Other);
+    EXPECT_EQ(SaveProblemOf(0), SaveProblem::Other);
+}
+
 }  // namespace
 }  // namespace tw

@@ -50,7 +50,9 @@ TEST_F(SaveWriterTest, RecordsHandedOverQuickly_EndWithTheNewestOnDiskAndNoLefto
     EXPECT_EQ(Read(), Step(200));
     EXPECT_GE(writer.written(), 1u);
     EXPECT_LE(writer.written(), 200u);
-    EXPECT_EQ(writer.TakeOutcome(), std::optional<std::string>(""));
+    std::optional<SaveWriter::Outcome> outcome = writer.TakeOutcome();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->problem, SaveProblem::None);
     EXPECT_EQ(writer.TakeOutcome(), std::nullopt);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
@@ -64,15 +66,20 @@ TEST_F(SaveWriterTest, FailedWrite_IsReportedWithTheFileAndTheNextSuccessClearsI
 
     writer.Submit(Step(2));
     writer.Flush();
-    std::optional<std::string> outcome = writer.TakeOutcome();
+    std::optional<SaveWriter::Outcome> outcome = writer.TakeOutcome();
     ASSERT_TRUE(outcome.has_value());
-    EXPECT_NE(outcome->find((folder_ / SaveFile::kFileName).string()), std::string::npos) << *outcome;
+    EXPECT_NE(outcome->problem, SaveProblem::None);
+    EXPECT_NE(outcome->message.find((folder_ / SaveFile::kFileName).string()), std::string::npos)
+        << outcome->message;
     EXPECT_EQ(writer.written(), 1u);
 
     fs::remove(folder_ / SaveFile::kFileName);
     writer.Submit(Step(3));
     writer.Flush();
-    EXPECT_EQ(writer.TakeOutcome(), std::optional<std::string>(""));
+    outcome = writer.TakeOutcome();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->problem, SaveProblem::None);
+    EXPECT_EQ(outcome->message, "");
     EXPECT_EQ(Read(), Step(3));
 }
 

@@ -1,154 +1,131 @@
+"""The dialogue portraits. A person's portrait is the head of their figure (chars.draw_head, the
+same shapes, colours and features as the rig's Head part), drawn larger over the collar of their
+clothes in the round frame of the dialogue box."""
+import math
+
 from common import *
 import chars
-from chars import draw_head, Y, KYLE, ANNA, ANNA_HOSP, ANNA_BLUE, DOC
+from chars import draw_head
 import dog
-
-KHAKI = "#8a7b55"
-GREYGREEN = "#6f7a66"
+from pen import Pen
 
 
 def bg(s, c1, c2):
     s.circle(100, 100, 96, s.lin([(0, c1), (1, c2)]))
 
 
-def bust(s, color, collar=None, v=True, wide=0):
-    A = (16.9 - wide * 0.3, 148)
-    B = (183.1 + wide * 0.3, 148)
-    d = "M%s %s Q%s 136 %s 134 L%s 134 Q%s 136 %s %s A96 96 0 0 1 %s %s Z" % (
-        fmt(A[0]), fmt(A[1]), fmt(28 - wide), fmt(62 - wide), fmt(138 + wide), fmt(172 + wide), fmt(B[0]), fmt(B[1]), fmt(A[0]), fmt(A[1]))
-    s.path(d, color)
-    if collar:
-        if v:
-            s.path("M76 134 L100 166 L124 134 Z", collar)
+def arc_y(x):
+    """the bottom of the portrait's circle at x"""
+    return 100 + math.sqrt(max(0.0, 96 * 96 - (x - 100) ** 2))
+
+
+def bust_path(left, right, top, wide=0):
+    """shoulders from the circle's edge at height `top`, across under the chin, round the bottom"""
+    xl = 100 - math.sqrt(96 * 96 - (top - 100) ** 2)
+    xr = 200 - xl
+    return "M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s A96 96 0 0 1 %s %s Z" % (
+        fmt(xl), fmt(top), fmt(xl + 10), fmt(left - 6), fmt(54 - wide), fmt(left),
+        fmt(146 + wide), fmt(right), fmt(xr - 10), fmt(right - 6), fmt(xr), fmt(top), fmt(xl), fmt(top))
+
+
+def bust(s, c, wide=0):
+    """head and shoulders: the figure's own clothes at the collar"""
+    kind = c.get("kind")
+    top = c["top"]
+    ol = dict(stroke=shade(top, 0.62), stroke_width=2.4, stroke_linejoin="round")
+    skin = c["skin"]
+    if kind in ("dress",):
+        s.path(bust_path(150, 150, 160, wide), skin, stroke=shade(skin, 0.62), stroke_width=2.4)
+        s.path("M40 %s Q70 168 84 200 L116 200 Q130 168 160 %s A96 96 0 0 1 40 %s Z" % (fmt(arc_y(40)), fmt(arc_y(160)), fmt(arc_y(40))), top, **ol)
+        s.line(70, 170, 60, 150, top, 7)
+        s.line(130, 170, 140, 150, top, 7)
+        return
+    body = c.get("under", top) if kind == "coat" else top
+    s.path(bust_path(146, 146, 156, wide), body if kind != "coat" else top, **ol)
+    if kind == "jacket":
+        s.path("M74 146 L100 200 L126 146 Z", c.get("inner", "#f6f2ea"), stroke="#c9c3b8", stroke_width=2)
+        s.path("M60 146 L78 146 L98 196 L86 198 Z", shade(top, 1.12), **ol)
+        s.path("M140 146 L122 146 L102 196 L114 198 Z", shade(top, 1.12), **ol)
+    elif kind == "sweater":
+        s.path("M70 146 Q100 172 130 146 Z", shade(skin, 0.9))
+        s.path("M66 144 Q100 178 134 144", "none", stroke=shade(top, 0.8), stroke_width=6)
+    elif kind == "gown":
+        s.path("M72 146 Q100 170 128 146 Z", shade(skin, 0.9))
+        for x, y in ((52, 176), (80, 186), (124, 182), (150, 170), (100, 196)):
+            s.circle(x, y, 3.4, "#ffffff", opacity=0.75)
+    elif kind == "coat":
+        s.path("M70 146 L100 190 L130 146 Z", c["under"], stroke=shade(c["under"], 0.62), stroke_width=2)
+        s.path("M56 146 L74 146 L98 200 L80 200 Z", shade(top, 0.92), **ol)
+        s.path("M144 146 L126 146 L102 200 L120 200 Z", shade(top, 0.92), **ol)
+        s.path("M78 148 Q70 176 90 184 Q112 188 122 160", "none", stroke="#37474f", stroke_width=5, stroke_linecap="round")
+    elif kind == "raincoat":
+        s.path("M64 146 Q100 166 136 146 L140 160 Q100 176 60 160 Z", shade(top, 0.9), **ol)
+        s.circle(112, 186, 4.5, "#ffffff", stroke="#d0b030", stroke_width=1.5)
+    elif kind in ("tunic", "jerkin"):
+        if kind == "jerkin":
+            lea = c.get("jerkin", "#6e4e32")
+            s.path(bust_path(146, 146, 156, wide).replace("M", "M", 1), lea, stroke=shade(lea, 0.62), stroke_width=2.4)
+            s.path("M82 150 L118 150 L112 200 L88 200 Z", top, **ol)
+            s.path("M68 140 Q100 162 132 140 L128 154 Q100 172 72 154 Z", c.get("scarf", "#a03a30"), stroke=shade(c.get("scarf", "#a03a30"), 0.62), stroke_width=2)
         else:
-            s.path("M74 134 Q100 152 126 134 Z", collar)
+            s.path("M70 144 L86 166 L100 152 L114 166 L130 144 Z", shade(top, 0.82), **ol)
+            for y in (176, 194):
+                s.circle(100, y, 3.2, "#b59a55")
+            if c.get("strap"):
+                s.path("M40 160 L52 152 L144 %s L126 %s Z" % (fmt(arc_y(144) - 1), fmt(arc_y(126) - 1)), c["strap"],
+                       stroke=shade(c["strap"], 0.62), stroke_width=1.6)
+        if c.get("hat") == "cap_headset":
+            pass
+    elif kind == "greatcoat":
+        s.path("M58 150 L64 126 Q100 140 136 126 L142 150 Q100 166 58 150 Z", shade(top, 0.88), **ol)
+        s.circle(116, 184, 4, "#8a8c70")
 
 
-def head_at(s, c, cx=100, cy=82, k=3.3, front=True):
-    s.g("translate(%s %s) scale(%s)" % (fmt(cx - 2 * k), fmt(cy - Y(160) * k), fmt(k)))
-    draw_head(s, c, front=front)
-    return s
-
-
-def cap(s, col, pushed=False, badge="#c9a648"):
-    # soldier's peaked cap in char coordinates (front view)
-    t = "rotate(-8 2 %s) translate(0 -4)" % fmt(Y(170)) if pushed else None
-    s.g(t)
-    s.path("M-19 %s Q-20 %s 2 %s Q24 %s 23 %s Z" % (fmt(Y(172)), fmt(Y(186)), fmt(Y(187)), fmt(Y(186)), fmt(Y(172))), col)
-    s.rect(-18, Y(174), 40, 5, shade(col, 0.75), rx=2)
-    s.path("M-12 %s Q2 %s 16 %s Q2 %s -12 %s Z" % (fmt(Y(170)), fmt(Y(164)), fmt(Y(170)), fmt(Y(168)), fmt(Y(170))), shade(col, 0.55))
-    s.circle(2, Y(176.5), 2.2, badge)
-    s.end()
-
-
-def face_human(name, c, bcol, bust_col, collar=None, v=True, k=3.3, cy=82, extra=None, bgc=("#cfe6f5", "#8fb8d8"), front=True, wide=0):
+def face_human(name, c, bgc, k=1.55, ox=92, oy=156, wide=0):
     s = Svg(200, 200)
     bg(s, *bgc)
-    bust(s, bust_col, collar, v, wide)
-    head_at(s, c, k=k, cy=cy, front=front)
-    if extra:
-        extra(s)
-    s.end()
+    head = Pen(s, ox, oy, k).sub(0, -6, 1)
+    draw_head(head, dict(c, portrait=True), "back")
+    bust(s, c, wide)
+    draw_head(head, dict(c, portrait=True), "front")
     s.save("faces/%s.svg" % name)
 
 
+COOL = ("#dcecf7", "#9cc3e0")
+WARM = ("#ffe7d6", "#f4b9a0")
+WAR = ("#ddd4bd", "#938a6e")
+SPRING = ("#e6f6d2", "#9fd08a")
+
+
 def build():
-    cool = ("#dcecf7", "#9cc3e0")
-    warm = ("#ffe7d6", "#f4b9a0")
-    war = ("#d8cfb8", "#8e8468")
-    dusk = ("#f7d2a8", "#c98a5a")
-    spring = ("#e6f6d2", "#9fd08a")
-    face_human("kyle", KYLE, None, KYLE["top"], collar="#f4efe4", bgc=cool)
-    face_human("ana", ANNA, None, ANNA["top"], collar=shade(ANNA["top"], 0.85), v=False, bgc=warm)
-    face_human("ana_hospital", ANNA_HOSP, None, ANNA_HOSP["top"], collar=shade(ANNA_HOSP["top"], 0.85), v=False, bgc=("#e9f4fb", "#b5d6ea"))
-    face_human("ana_blue", ANNA_BLUE, None, ANNA_BLUE["top"], collar=chars.shade(ANNA_BLUE["skin"], 0.92), bgc=spring)
-
-    def doc_extra(s):
-        pass
-    face_human("doc", DOC, None, DOC["top"], collar="#5bb5a8", bgc=cool)
+    face_human("kyle", chars.KYLE, COOL)
+    face_human("ana", chars.ANNA, WARM)
+    face_human("ana_hospital", chars.ANNA_HOSP, ("#e9f4fb", "#b5d6ea"))
+    face_human("ana_blue", chars.ANNA_BLUE, SPRING)
+    face_human("doc", chars.DOCTOR, COOL)
+    face_human("naomi", chars.NAOMI, SPRING, k=1.75, ox=90, oy=168)
+    face_human("jikyle", chars.JIKYLE, WAR, k=1.45, oy=160)
+    face_human("lex", chars.LEX, WAR, k=1.45, oy=160)
+    face_human("delanna", chars.DELANNA, WAR, k=1.45, oy=160)
+    face_human("naolami_side", chars.NAOLAMI, WAR, k=1.4, oy=162, wide=12)
+    # the sergeant from the front: cap off, tired soft eyes, a little paler, touched with mist
+    import cast_front
     s = Svg(200, 200)
-    # naomi: a six-year-old, two bunches, yellow top
-    NAOMI = dict(skin="#f6cfb0", hair="#6a3f26", hair_style="bob", top="#ffd35a")
+    bg(s, "#ece6dc", "#b9b2a4")
+    front = dict(cast_front.LOOK, kind="jerkin")
+    head = Pen(s, 100, 164, 1.4).sub(0, -6, 1)
+    cast_front.draw_head_front(head, front, "back")
+    bust(s, front, 14)
+    cast_front.draw_head_front(head, front, "front")
+    s.circle(100, 100, 96, s.rad([(0, "#ffffff", 0), (0.7, "#f4f2ee", 0.05), (1, "#f4f2ee", 0.45)], 100, 100, 96))
+    s.save("faces/naolami_front.svg")
+    face_human("enemy", chars.ENEMY, ("#cfd6cc", "#7e8c7a"), k=1.45, oy=160)
 
-    def naomi_bunches(s):
-        s.circle(-20, Y(168), 6, NAOMI["hair"])
-        s.circle(24, Y(168), 6, NAOMI["hair"])
-        s.circle(-17, Y(170), 2.2, "#ff7a8a")
-        s.circle(21, Y(170), 2.2, "#ff7a8a")
-        for x, hh, r in ((-12, 149, 2.6), (-9, 146, 1.8), (-14.5, 145, 1.4)):
-            s.circle(x, Y(hh), r, "#ffffff", opacity=0.9)
-    s = None
-    face_human("naomi", NAOMI, None, NAOMI["top"], collar="#ffffff", v=False, k=3.5, cy=86, bgc=spring, extra=naomi_bunches)
-
-    JIK = dict(KYLE, moustache="#5b3a24", stubble=None, hair_style="short")
-
-    def jik_cap(s):
-        s.g("rotate(-10 2 %s) translate(0 -7)" % fmt(Y(170)))
-        chars.draw_helmet(s, "#7d7656", True)
-        s.end()
-    face_human("jikyle", JIK, None, KHAKI, collar=shade(KHAKI, 0.8), k=3.1, cy=90, bgc=war, extra=jik_cap)
-    LEX = dict(skin="#f7d6bd", hair="#d0622d", hair_style="short", blush="#f08a7a")
-
-    def lex_cap(s):
-        # freckles and the cap pushed back
-        for x, yy in ((-6, 154), (-3, 152.5), (10, 154), (13, 152.5)):
-            s.circle(x, Y(yy), 0.8, "#c0703f")
-        cap(s, KHAKI, pushed=True)
-    face_human("lex", LEX, None, KHAKI, collar=shade(KHAKI, 0.8), k=3.1, cy=92, bgc=war, extra=lex_cap)
-    DEL = dict(skin="#e8b896", hair="#2e2420", hair_style="bun", blush="#e08a7a")
-
-    def del_extra(s):
-        cap(s, "#7d7150")
-        # headset band and ear cups
-        # headset round the neck
-        s.path("M-14 %s Q2 %s 18 %s" % (fmt(Y(138)), fmt(Y(126)), fmt(Y(138))), "none", stroke="#3a3a3a", stroke_width=2.4)
-        s.ellipse(-14, Y(137), 4.5, 5.5, "#3a3a3a")
-        s.ellipse(18, Y(137), 4.5, 5.5, "#3a3a3a")
-        s.line(23, Y(168), 27, Y(150), "#e8c34a", 2.2)
-        s.circle(27, Y(150), 1, "#3a3a3a")
-    face_human("delanna", DEL, None, "#7d7150", collar="#5f5640", k=3.1, cy=92, bgc=war, extra=del_extra)
-    NAO = dict(skin="#e2a98a", hair="#7a7a72", hair_style="short", stubble="#8a8a80", moustache="#8d8d84", brow="#5e5e58")
-
-    def nao_front(s):
-        s.ellipse(2, Y(160), 30, 32, "#ffffff", opacity=0.12)
-    face_human("naolami_front", dict(NAO, skin="#e8bba2"), None, "#9a8e6c", collar=shade(KHAKI, 0.9), k=3.0, cy=94, bgc=("#ece6dc", "#b9b2a4"), extra=nao_front, wide=14)
-
-    def nao_side(s):
-        col = "#6b4a2e"
-        s.path("M-17 %s Q-19 %s 2 %s Q20 %s 19 %s L14 %s Q2 %s -17 %s Z" % (
-            fmt(Y(150)), fmt(Y(188)), fmt(Y(189)), fmt(Y(186)), fmt(Y(168)), fmt(Y(168)), fmt(Y(172)), fmt(Y(160))), col)
-        s.rect(-9, Y(164), 8, 14, shade(col, 0.85), rx=3)
-        # goggles up on the forehead
-        s.rect(2, Y(176), 16, 7, "#4a4a44", rx=3)
-        s.ellipse(12, Y(172.5), 4.5, 3.2, "#9fc7d8")
-        for x in (-8, 2):
-            s.path("M%d %s Q%d %s %d %s" % (x, fmt(Y(187)), x + 1, fmt(Y(180)), x, fmt(Y(172))), "none", stroke=shade(col, 0.75), stroke_width=1.5)
-    face_human("naolami_side", NAO, None, KHAKI, collar=shade(KHAKI, 0.8), k=3.0, cy=94, bgc=war, extra=nao_side, front=False, wide=14)
-    ENEMY = dict(skin="#f4d4bc", hair="#c9a36a", hair_style="short", blush="#f2a090")
-
-    def enemy_extra(s):
-        col = "#5e6a58"
-        # soft field cap, too big
-        s.path("M-20 %s Q-20 %s 2 %s Q24 %s 24 %s Z" % (fmt(Y(170)), fmt(Y(186)), fmt(Y(186)), fmt(Y(186)), fmt(Y(170))), col)
-        s.rect(-20, Y(172), 44, 6, shade(col, 0.75), rx=2)
-        s.circle(2, Y(174.5), 1.8, "#b84a3a")
-    face_human("enemy", ENEMY, None, GREYGREEN, collar=shade(GREYGREEN, 0.75), k=3.2, cy=92, bgc=("#cfd6cc", "#7e8c7a"), extra=enemy_extra, wide=-6)
-
-    # dog faces
-    for name, adult, bgc in (("max_puppy", False, warm), ("max_adult", True, spring)):
+    # dog faces: the same head as the rig's Head part, larger
+    for name, adult, bgc in (("max_puppy", False, WARM), ("max_adult", True, SPRING)):
         s = Svg(200, 200)
         bg(s, *bgc)
-        c = dog.dog_colors(adult)
-        s.g("translate(100 108) scale(4.0) translate(-28 %s)" % fmt(-dog.Y(38)))
-        s.ellipse(19, dog.Y(22), 14, 14, c["fur"])
-        s.ellipse(22, dog.Y(22), 7, 9, c["cream"])
-        dog.draw_head(s, c, adult)
-        if adult:
-            s.ellipse(19, dog.Y(40), 3, 4, "#6a4a2e", opacity=0.8)
-            s.circle(22, dog.Y(36), 1.5, "#6a4a2e", opacity=0.8)
-        else:
-            s.path("M33 %s q2 6 5 0 Z" % fmt(dog.Y(35.5)), "#f27a8a")
-        s.end()
+        dog.draw_portrait(s, adult)
         s.save("faces/%s.svg" % name)
 
     # field radio: wooden case, round dial, speaker grille, green waves
@@ -167,15 +144,15 @@ def build():
         s.path("M%d 40 Q%d 26 %d 12" % (176 + r // 3, 182 + r // 2, 176 + r // 3), "none", stroke="#9be37a", stroke_width=4, stroke_linecap="round")
     s.save("faces/radio.svg")
 
-    # soul: soft golden figure of light
+    # the sergeant's soul: his own head, made of soft golden light
     s = Svg(200, 200)
     s.circle(100, 100, 96, s.rad([(0, "#fff8d8"), (0.6, "#f6d47a"), (1, "#d59a3a")], 100, 90, 110))
-    s.path("M22 164 Q34 132 70 128 Q84 126 100 126 Q116 126 130 128 Q166 132 178 164 A96 96 0 0 1 22 164 Z", "#fff3c4", opacity=0.9)
-    s.ellipse(100, 84, 38, 44, "#fff6d6", opacity=0.95)
-    s.ellipse(100, 84, 50, 56, "#ffffff", opacity=0.2)
-    for ex in (86, 114):
-        s.path("M%d 84 Q%d 90 %d 84" % (ex - 6, ex, ex + 6), "none", stroke="#c9923a", stroke_width=3, stroke_opacity=0.6, stroke_linecap="round")
-    s.path("M88 104 Q100 112 112 104", "none", stroke="#c9923a", stroke_width=3, stroke_opacity=0.5, stroke_linecap="round")
+    soul = chars.SOUL
+    head = Pen(s, 92, 162, 1.4).sub(0, -6, 1)
+    draw_head(head, soul, "back")
+    bust(s, soul, 12)
+    draw_head(head, soul, "front")
+    s.circle(100, 100, 96, s.rad([(0, "#ffffff", 0), (0.75, "#fff6d8", 0.0), (1, "#fff6d8", 0.5)], 100, 100, 96))
     for (x, y, r) in ((40, 60, 3), (160, 52, 2.5), (150, 120, 2), (50, 116, 2.2), (130, 30, 2)):
         s.circle(x, y, r, "#ffffff", opacity=0.9)
     s.save("faces/soul.svg")
@@ -189,6 +166,9 @@ def build():
     draw_biplane(s, 1.0)
     s.end()
     s.save("faces/aircraft.svg")
+    if chars.GID_START[0] is not None:
+        import common
+        common._gid[0] = chars.GID_START[0] + chars.GRADIENTS_USED
 
 
 def draw_biplane(s, k, body="#8a7a55", wing="#a8986a"):

@@ -57,9 +57,10 @@ Task AnnaControl::AnaMove() {
 }
 
 TW_REGISTER_COMPONENT(AnnaControl) {
+    t.Records({CheckPoints::BBRAnnaIsTapped, CheckPoints::BBRAnnaIsGone});
     t.Field("moveSpeed", &AnnaControl::moveSpeed);
     t.Op("MoveAna", &AnnaControl::MoveAna);
-    t.Op("AnnaIsGone", &AnnaControl::AnnaIsGone);
+    t.Restore("AnnaIsGone", &AnnaControl::AnnaIsGone);
 }
 
 }  // namespace tw

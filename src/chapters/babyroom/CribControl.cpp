@@ -52,9 +52,9 @@ void CribControl::Finish() {
 
 TW_REGISTER_COMPONENT(CribControl) {
     t.Op("FixBirdToy", &CribControl::FixBirdToy);
-    t.Op("GelIsApplied", &CribControl::GelIsApplied);
-    t.Op("BirdIsFixedHelper", &CribControl::BirdIsFixedHelper);
-    t.Op("YearIsChangedHelper", &CribControl::YearIsChangedHelper);
+    t.Restore("GelIsApplied", &CribControl::GelIsApplied);
+    t.Restore("BirdIsFixedHelper", &CribControl::BirdIsFixedHelper);
+    t.Restore("YearIsChangedHelper", &CribControl::YearIsChangedHelper);
 }
 
 }  // namespace tw

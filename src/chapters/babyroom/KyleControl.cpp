@@ -63,7 +63,7 @@ TW_REGISTER_COMPONENT(KyleControl) {
     t.Field("spinSpeedLong", &KyleControl::spinSpeedLong);
     t.Field("spinSpeedShort", &KyleControl::spinSpeedShort);
     t.Op("FaceWall", &KyleControl::FaceWall);
-    t.Op("GelHasBeenApplied", &KyleControl::GelHasBeenApplied);
+    t.Restore("GelHasBeenApplied", &KyleControl::GelHasBeenApplied);
     t.Op("EnterPortal", &KyleControl::EnterPortal);
 }
 

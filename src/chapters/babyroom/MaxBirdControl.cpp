@@ -26,7 +26,7 @@ void MaxBirdControl::BirdPickedup() {
 
 TW_REGISTER_COMPONENT(MaxBirdControl) {
     t.Op("PickupBirdToyInMaxMouth", &MaxBirdControl::PickupBirdToyInMaxMouth);
-    t.Op("BirdPickedup", &MaxBirdControl::BirdPickedup);
+    t.Restore("BirdPickedup", &MaxBirdControl::BirdPickedup);
 }
 
 }  // namespace tw

@@ -25,7 +25,7 @@ void MaxControl::WithKyleSegment() {
 TW_REGISTER_COMPONENT(MaxControl) {
     t.Op("MaxDialogue", &MaxControl::MaxDialogue);
     t.Op("BeWithKyle", &MaxControl::BeWithKyle);
-    t.Op("WithKyleSegment", &MaxControl::WithKyleSegment);
+    t.Restore("WithKyleSegment", &MaxControl::WithKyleSegment);
 }
 
 }  // namespace tw

@@ -51,7 +51,7 @@ TW_REGISTER_COMPONENT(Year2017Control) {
     t.Field("portal", &Year2017Control::portal);
     t.Op("TimeForWallShift", &Year2017Control::TimeForWallShift);
     t.Op("UseItemYear1918", &Year2017Control::UseItemYear1918);
-    t.Op("YearChangedHelper", &Year2017Control::YearChangedHelper);
+    t.Restore("YearChangedHelper", &Year2017Control::YearChangedHelper);
     t.Op("LeavePortalHelper", &Year2017Control::LeavePortalHelper);
 }
 

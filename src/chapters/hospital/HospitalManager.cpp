@@ -38,6 +38,7 @@ Task HospitalManager::CloseChapter() {
 TW_REGISTER_COMPONENT(HospitalManager) {
     t.Base<LevelManager_Base>();
     t.Order(-100);
+    t.Records({CheckPoints::SceneChange});
 }
 
 }  // namespace tw

@@ -67,10 +67,11 @@ void OpeningCameraControl::OpeningSceneIsDone() {
 }
 
 TW_REGISTER_COMPONENT(OpeningCameraControl) {
+    t.Records({CheckPoints::HSPOpeningDone});
     t.Field("camTarget", &OpeningCameraControl::camTarget);
     t.Field("speed", &OpeningCameraControl::speed);
     t.Op("StartCameraMove", &OpeningCameraControl::StartCameraMove);
-    t.Op("OpeningSceneIsDone", &OpeningCameraControl::OpeningSceneIsDone);
+    t.Restore("OpeningSceneIsDone", &OpeningCameraControl::OpeningSceneIsDone);
 }
 
 }  // namespace tw

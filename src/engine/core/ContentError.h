@@ -13,6 +13,8 @@ struct ContentProblem {
     std::string objectPath;
     std::string field;
     std::string message;
+    // A reviewer's finding that does not stop the game (an unused picture): reported, not failed.
+    bool warning = false;
 
     // "file: object path: field: message", leaving out the parts that are empty.
     std::string Describe() const;

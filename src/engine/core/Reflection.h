@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
@@ -45,6 +46,9 @@ struct OpInfo {
     std::vector<ArgKind> args;
     // `self` is the Component (or, for the GameObject pseudo-type, the GameObject).
     std::function<void(void* self, const std::vector<OpArg>& args)> call;
+    // A restore: puts its object straight into a later state when a saved game resumes, so it is
+    // meant to be bound to a resume trigger (the content check reports one that is not).
+    bool restore = false;
 };
 
 struct FieldInfo {
@@ -66,6 +70,9 @@ struct TypeInfo {
     bool hasUpdate = true;
     bool hasLateUpdate = true;
     std::vector<std::type_index> bases;
+    // Names of the enumeration values (story markers) that this type's own code records, for the
+    // content check's "recorded by nothing" report; configured recordings are found in the content.
+    std::vector<std::string> records;
     // Remembered answers of GameObject::GetComponent<T> for this type, by the T's slot (-1 unknown).
     mutable std::vector<signed char> isA;
 
@@ -425,6 +432,23 @@ public:
             detail::CallWith(owner, fn, args, std::index_sequence_for<A...>{});
         };
         info_.ops.push_back(std::move(op));
+        return *this;
+    }
+
+    // An operation that is a restore (see OpInfo::restore).
+    template <class Owner, class R, class... A>
+    TypeBuilder& Restore(const char* name, R (Owner::*fn)(A...)) {
+        Op(name, fn);
+        info_.ops.back().restore = true;
+        return *this;
+    }
+
+    // The enumeration values (with EnumNames) that this type's code records itself.
+    template <class E>
+    TypeBuilder& Records(std::initializer_list<E> values) {
+        for (E value : values) {
+            info_.records.emplace_back(EnumName(value));
+        }
         return *this;
     }
 

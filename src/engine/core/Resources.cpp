@@ -1,5 +1,6 @@
 #include "engine/core/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,20 @@ Node Resources::ReadNode(const std::string& path) const {
     return Node::Parse(ReadText(path), path);
 }
 
+std::vector<std::string> Resources::ListFiles(const std::string& folder) const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const std::filesystem::path root(contentDir_);
+    for (auto it = std::filesystem::recursive_directory_iterator(root / folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it->is_regular_file(ec)) {
+            out.push_back(std::filesystem::relative(it->path(), root, ec).generic_string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 size_t Resources::ReleaseUnused() {
     size_t released = 0;
     for (auto it = cache_.begin(); it != cache_.end();) {
@@ -45,6 +60,7 @@ size_t Resources::ReleaseUnused() {
 std::shared_ptr<TextAsset> TextAsset::LoadAsset(Resources& resources, const std::string& path) {
     auto asset = std::make_shared<TextAsset>();
     asset->text = resources.ReadText(path);
+    asset->path = path;
     return asset;
 }
 

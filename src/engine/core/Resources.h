@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Reflection.h"
 
@@ -28,6 +29,9 @@ public:
     std::string ReadText(const std::string& path) const;
     // A JSON content file parsed (comments allowed); throws ContentError with the place of a syntax error.
     Node ReadNode(const std::string& path) const;
+    // The content paths of every file under `folder` ("" for the whole content folder), sorted;
+    // empty when the folder is missing.
+    std::vector<std::string> ListFiles(const std::string& folder) const;
 
     // The shared asset at `path`, loading it on first use.
     template <class T>
@@ -48,6 +52,8 @@ private:
 // A plain text file (dialogue scripts, text tables).
 struct TextAsset {
     std::string text;
+    // The content path it was read from, for messages.
+    std::string path = {};
     static std::shared_ptr<TextAsset> LoadAsset(Resources& resources, const std::string& path);
 };
 

@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
@@ -139,6 +141,26 @@ std::vector<std::string> WrapText(const std::string& text, float maxWidth,
         start = nl + 1;
     }
     return lines;
+}
+
+TextLayout FontLibrary::Layout(const std::string& font, int pixelSize, float lineSpacing, float wrapWidth,
+                               const std::string& text) {
+    TTF_Font* f = Get(font, pixelSize);
+    auto width = [f](const std::string& s) {
+        int w = 0;
+        int h = 0;
+        TTF_SizeUTF8(f, s.c_str(), &w, &h);
+        return static_cast<float>(w);
+    };
+    TextLayout layout;
+    layout.lines = WrapText(text, wrapWidth, width);
+    layout.lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * lineSpacing)));
+    layout.height =
+        std::max(1, TTF_FontHeight(f) + layout.lineSkip * static_cast<int>(layout.lines.size() - 1));
+    for (const auto& l : layout.lines) {
+        layout.width = std::max(layout.width, static_cast<int>(width(l)));
+    }
+    return layout;
 }
 
 FontLibrary::FontLibrary(std::string contentDir, std::string latinOverride, std::string cjkOverride)

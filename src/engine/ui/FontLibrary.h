@@ -14,6 +14,15 @@ struct _TTF_Font;
 
 namespace tw {
 
+// Text laid out as a label draws it: its lines, the distance from one line's top to the next, and
+// the size of the whole block, in pixels.
+struct TextLayout {
+    std::vector<std::string> lines;
+    int lineSkip = 1;
+    int width = 1;
+    int height = 1;
+};
+
 class FontLibrary {
 public:
     // `contentDir` resolves font files given by path; the overrides replace the fontconfig look-up.
@@ -27,6 +36,10 @@ public:
     // The font at `pixelSize`, opened on first use and owned by the library; throws
     // std::runtime_error naming the file when it cannot be opened.
     _TTF_Font* Get(const std::string& font, int pixelSize);
+    // Lays `text` out in `font` at `pixelSize` with `lineSpacing` (1 = the font's own), wrapped at
+    // `wrapWidth` pixels (0: only at "\n"); throws as Get does.
+    TextLayout Layout(const std::string& font, int pixelSize, float lineSpacing, float wrapWidth,
+                      const std::string& text);
     // True when `font` has a glyph for every character of `text` (UTF-8).
     bool Covers(const std::string& font, const std::string& text);
 

@@ -133,39 +133,29 @@ struct TextJob {
 
 SDL_Surface* RenderTextSurface(const TextJob& job) {
     TTF_Font* f = job.fonts->Get(job.font, job.pixelSize);
-    auto width = [f](const std::string& s) {
-        int w = 0;
-        int h = 0;
-        TTF_SizeUTF8(f, s.c_str(), &w, &h);
-        return static_cast<float>(w);
-    };
-    std::vector<std::string> lines = WrapText(job.text->text(), job.wrapWidth, width);
-    int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(f) * job.text->lineSpacing)));
-    int height = TTF_FontHeight(f) + lineSkip * static_cast<int>(lines.size() - 1);
-    int maxW = 1;
-    for (const auto& l : lines) {
-        maxW = std::max(maxW, static_cast<int>(width(l)));
-    }
-    int surfaceW = job.wrapWidth > 0.0f ? std::max(maxW, static_cast<int>(std::ceil(job.wrapWidth))) : maxW;
+    TextLayout layout =
+        job.fonts->Layout(job.font, job.pixelSize, job.text->lineSpacing, job.wrapWidth, job.text->text());
+    int surfaceW = job.wrapWidth > 0.0f ? std::max(layout.width, static_cast<int>(std::ceil(job.wrapWidth)))
+                                        : layout.width;
     SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, surfaceW, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_CreateRGBSurfaceWithFormat(0, surfaceW, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr) {
         return nullptr;
     }
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
     int h = Halign(job.text->alignment);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) {
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        if (layout.lines[i].empty()) {
             continue;
         }
-        SDL_Surface* line = TTF_RenderUTF8_Blended(f, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* line = TTF_RenderUTF8_Blended(f, layout.lines[i].c_str(), SDL_Color{255, 255, 255, 255});
         if (line == nullptr) {
             continue;
         }
         // Lines do not overlap, so copying keeps the glyphs' own coverage as alpha.
         SDL_SetSurfaceBlendMode(line, SDL_BLENDMODE_NONE);
         int x = h == 0 ? 0 : h == 1 ? (surfaceW - line->w) / 2 : surfaceW - line->w;
-        SDL_Rect dst{x, static_cast<int>(i) * lineSkip, line->w, line->h};
+        SDL_Rect dst{x, static_cast<int>(i) * layout.lineSkip, line->w, line->h};
         SDL_BlitSurface(line, nullptr, out, &dst);
         SDL_FreeSurface(line);
     }
