@@ -2,14 +2,26 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/EngineSetup.h"
+#include "engine/core/Workers.h"
 
 namespace tw {
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
-    : world_(world), backend_(std::move(backend)) {}
+    : world_(world), backend_(std::move(backend)) {
+    if (backend_->PlaysSamples()) {
+        // Short clips are decoded on a worker as soon as a scene names them, so that their first
+        // play finds them ready; long ones are streamed when played.
+        world.resources().OnLoad<AudioClip>([](const std::shared_ptr<const AudioClip>& clip) {
+            if (!clip->streamed() && !clip->decoded()) {
+                Workers::Shared().Submit([clip] { clip->samples(); });
+            }
+        });
+    }
+}
 
 std::unique_ptr<AudioBackend> AudioSystem::MakeBackend(bool headless) {
     if (headless) {

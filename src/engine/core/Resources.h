@@ -5,12 +5,14 @@
 // naming the file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
+#include <vector>
 #include <vector>
 
 #include "engine/core/Reflection.h"
@@ -37,6 +39,11 @@ public:
     template <class T>
     std::shared_ptr<const T> Load(const std::string& path);
 
+    // Calls `hook` with every asset of type T loaded from now on, right after it is loaded: a system
+    // prepares what it will need ahead (an audio device decodes sounds, a renderer rasterises).
+    template <class T>
+    void OnLoad(std::function<void(const std::shared_ptr<const T>&)> hook);
+
     // Drops every cached asset that nothing else holds any more. Returns how many were released.
     size_t ReleaseUnused();
     size_t CachedCount() const { return cache_.size(); }
@@ -47,6 +54,7 @@ private:
 
     std::string contentDir_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+    std::map<std::type_index, std::vector<std::function<void(const std::shared_ptr<const void>&)>>> onLoad_;
 };
 
 // A plain text file (dialogue scripts, text tables).
@@ -88,7 +96,20 @@ std::shared_ptr<const T> Resources::Load(const std::string& path) {
     }
     std::shared_ptr<const T> asset = LoadUncached<T>(*this, path);
     cache_[key] = asset;
+    if (auto hooks = onLoad_.find(std::type_index(typeid(T))); hooks != onLoad_.end()) {
+        for (const auto& hook : hooks->second) {
+            hook(asset);
+        }
+    }
     return asset;
+}
+
+template <class T>
+void Resources::OnLoad(std::function<void(const std::shared_ptr<const T>&)> hook) {
+    onLoad_[std::type_index(typeid(T))].push_back(
+        [hook = std::move(hook)](const std::shared_ptr<const void>& asset) {
+            hook(std::static_pointer_cast<const T>(asset));
+        });
 }
 
 template <class T>
