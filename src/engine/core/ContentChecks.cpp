@@ -59,6 +59,24 @@ const std::vector<ContentCheck>& ContentChecks() {
     return Registry();
 }
 
+std::vector<std::string> ContentFilesEndingIn(Resources& resources,
+                                              const std::vector<std::string>& extensions) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    const std::filesystem::path root(resources.contentDir());
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file(ec) &&
+            std::any_of(extensions.begin(), extensions.end(), [&](const std::string& x) {
+                return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
+            })) {
+            out.push_back(std::filesystem::relative(e.path(), root, ec).generic_string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary) {
     std::vector<ContentProblem> problems;
     std::unique_ptr<World> world;

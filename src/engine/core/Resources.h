@@ -13,7 +13,6 @@
 #include <typeindex>
 #include <utility>
 #include <vector>
-#include <vector>
 
 #include "engine/core/Reflection.h"
 

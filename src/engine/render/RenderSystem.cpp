@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -50,9 +51,41 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
       window_(std::make_unique<Window>(options)),
       sprites_(world.Tracked<SpriteRenderer>()),
       renderPart_(world.stats().PartNamed(Name())),
-      presentPart_(world.stats().PartNamed("present")) {}
+      presentPart_(world.stats().PartNamed("present")) {
+    if (drawEveryFrame_) {
+        // Pictures are rasterised on workers from the moment a scene names them, at the size they
+        // will most likely be drawn (world art at its natural size, interface art at the canvas's
+        // scale: for a 16:9 view both land in the same bucket).
+        world.resources().OnLoad<Sprite>([this](const std::shared_ptr<const Sprite>& sprite) {
+            int tw = 0;
+            int th = 0;
+            window_->TargetSize(&tw, &th);
+            const float scale =
+                Letterbox(tw, th).h / (2.0f * kDefaultHalfHeight * Sprite::kUnitsPerWorldUnit);
+            const int bucket = sprite->BucketOf(scale);
+            sprite->Prepare(bucket);
+            prepared_.push_back({sprite, bucket});
+        });
+    }
+}
 
 RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AdoptPrepared(Renderer2D& r) {
+    // A few a frame, so that turning pictures into textures never makes one frame long.
+    const auto start = std::chrono::steady_clock::now();
+    std::erase_if(prepared_, [&](const PreparedPicture& p) {
+        std::shared_ptr<const Sprite> sprite = p.sprite.lock();
+        if (sprite == nullptr) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - start > kAdoptBudget || !sprite->Prepared(p.bucket)) {
+            return false;
+        }
+        r.AdoptPrepared(*sprite, p.bucket);
+        return true;
+    });
+}
 
 void RenderSystem::BeginFrame() {
     window_->PollEvents(world_);
@@ -92,7 +125,8 @@ void RenderSystem::DrawFrame() {
     int th = 0;
     window_->TargetSize(&tw, &th);
     Camera* camera = Camera::Main(world_);
-    r.BeginFrame(tw, th, camera != nullptr ? camera->backgroundColor : kBlack);
+    r.BeginFrame(tw, th, camera != nullptr ? camera->backgroundColor : kBlack, world_.time().unscaledTime);
+    AdoptPrepared(r);
     if (camera != nullptr) {
         CollectWorld(list_);
         const ViewRect& v = r.view();

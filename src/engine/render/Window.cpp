@@ -44,7 +44,7 @@ Window::Window(const EngineOptions& options) : headless_(options.headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SdlFail("cannot create a renderer for the window");
     }
-    renderer_ = std::make_unique<Renderer2D>(sdlRenderer_);
+    renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, false);
 }
 
 Window::~Window() {
@@ -77,7 +77,8 @@ Renderer2D& Window::renderer() {
         if (sdlRenderer_ == nullptr) {
             SdlFail("cannot make the offscreen renderer");
         }
-        renderer_ = std::make_unique<Renderer2D>(sdlRenderer_);
+        // Screenshots show every picture at exactly the size it is drawn.
+        renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, true);
     }
     return *renderer_;
 }

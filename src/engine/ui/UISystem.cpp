@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/render/Sprite.h"
@@ -276,7 +277,17 @@ struct DrawContext {
     FontLibrary& fonts;
     float scale;  // target pixels per reference pixel
     ViewRect view;
+    std::string& key;  // kept by the system: building a label's cache key allocates nothing
 };
+
+// Appends `value` and a separator to `key` without allocating once `key` has grown.
+template <class T>
+void AppendKeyPart(std::string& key, T value) {
+    char digits[32];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    key.append(digits, ec == std::errc() ? end : digits);
+    key.push_back('\x1f');
+}
 
 void DrawImage(DrawContext& ctx, const Image& image, const Rect& rect, float alpha) {
     Color color = Faded(image.color(), alpha * image.crossFadeAlpha());
@@ -312,10 +323,14 @@ void DrawText(DrawContext& ctx, const Text& text, const Rect& rect, float alpha)
     TextJob job{&ctx.fonts, &text, text.font,
                 std::max(1, static_cast<int>(std::lround(text.fontSize * ctx.scale))),
                 text.wrap ? rect.w * ctx.scale : 0.0f};
-    std::string key = "text\x1f" + job.font + "\x1f" + std::to_string(job.pixelSize) + "\x1f" +
-                      std::to_string(static_cast<int>(job.wrapWidth)) + "\x1f" +
-                      std::to_string(Halign(text.alignment)) + "\x1f" + std::to_string(text.lineSpacing) +
-                      "\x1f" + text.text();
+    std::string& key = ctx.key;
+    key.assign("text\x1f");
+    key.append(job.font).push_back('\x1f');
+    AppendKeyPart(key, job.pixelSize);
+    AppendKeyPart(key, static_cast<int>(job.wrapWidth));
+    AppendKeyPart(key, Halign(text.alignment));
+    AppendKeyPart(key, text.lineSpacing);
+    key.append(text.text());
     int tw = 0;
     int th = 0;
     SDL_Texture* texture = ctx.r.CachedTexture(
@@ -375,7 +390,7 @@ void DrawTree(DrawContext& ctx, GameObject* object, const UISpace& parent, float
 }  // namespace
 
 void UISystem::DrawScreen(Renderer2D& renderer) {
-    DrawContext ctx{renderer, *fonts_, renderer.view().Scale(), renderer.view()};
+    DrawContext ctx{renderer, *fonts_, renderer.view().Scale(), renderer.view(), textKey_};
     SortedCanvases(canvases_, drawOrder_);
     for (Canvas* canvas : drawOrder_) {
         DrawTree(ctx, canvas->gameObject(), UISpace{}, 1.0f);

@@ -48,6 +48,7 @@ private:
     World& world_;
     ComponentList& canvases_;
     std::vector<Canvas*> drawOrder_;
+    std::string textKey_;
     std::vector<ComponentHandle<Graphic>> fading_;
     std::unique_ptr<FontLibrary> fonts_;
     ObjectHandle pressed_;  // the handler object of the current press

@@ -181,8 +181,9 @@ public:
 TEST(AudioSystem, DecodesShortClipsAheadOnlyForADevice_NeverForTheSilentBackend) {
     for (bool device : {false, true}) {
         test::TestWorld tw(TW_CONTENT_DIR);
-        tw.world.AddSystem<AudioSystem>(tw.world, device ? std::unique_ptr<AudioBackend>(new DecodingBackend())
-                                                         : std::make_unique<SilentBackend>());
+        tw.world.AddSystem<AudioSystem>(tw.world, device
+                                                      ? std::unique_ptr<AudioBackend>(new DecodingBackend())
+                                                      : std::make_unique<SilentBackend>());
         auto* source = tw.Build(R"([{"name": "S", "components": [{"type": "AudioSource",
                                     "clip": "audio/sfx/door_open.ogg"}]},
                                     {"name": "M", "components": [{"type": "AudioSource",
