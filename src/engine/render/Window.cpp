@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,10 @@ Window::Window(const EngineOptions& options) : headless_(options.headless) {
         SdlFail("cannot create a renderer for the window");
     }
     renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, false);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+        framePeriod_ = std::chrono::microseconds(1000000 / mode.refresh_rate);
+    }
 }
 
 Window::~Window() {
@@ -165,8 +170,18 @@ void Window::PollEvents(World& world) {
 }
 
 void Window::Present() {
-    if (window_ != nullptr && sdlRenderer_ != nullptr) {
-        SDL_RenderPresent(sdlRenderer_);
+    if (window_ == nullptr || sdlRenderer_ == nullptr) {
+        return;
+    }
+    SDL_RenderPresent(sdlRenderer_);
+    // Where the display does not hold the frame until its refresh (no vertical sync, or a driver
+    // that ignores it), the frames are paced here instead of spinning as fast as the machine goes.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPresent_ < framePeriod_ / 2) {
+        std::this_thread::sleep_until(lastPresent_ + framePeriod_);
+        lastPresent_ = std::chrono::steady_clock::now();
+    } else {
+        lastPresent_ = now;
     }
 }
 
