@@ -2,11 +2,12 @@
 
 #include "audio/AudioPlayer.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Partners.h"
 
 namespace tw {
 
 void Initiator_Audio::Awake() {
-    audioS = FindWithTag("AudioPlayer")->GetComponent<AudioPlayer>();
+    audioS = &RequirePartner<AudioPlayer>(*this, "AudioPlayer");
 }
 
 void Initiator_Audio::PlayAudioClip(int clipID) {
@@ -14,7 +15,7 @@ void Initiator_Audio::PlayAudioClip(int clipID) {
 }
 
 TW_REGISTER_COMPONENT(Initiator_Audio) {
-    t.Field("systemAudioClips", &Initiator_Audio::systemAudioClips);
+    t.Field("systemAudioClips", &Initiator_Audio::systemAudioClips).Required();
     t.Op("PlayAudioClip", &Initiator_Audio::PlayAudioClip);
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/SystemSoundControl.h"
 #include "core/GameManager.h"
+#include "engine/core/Partners.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hints/HintManager.h"
 #include "inventory/Inventory.h"
@@ -23,12 +24,12 @@ std::span<const EnumEntry<PType>> EnumNames<PType>::Entries() {
 }
 
 void Initiator_ItemPickup::Awake() {
-    inventoryS = FindWithTag("Inventory")->GetComponent<Inventory>();
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    inventoryS = &RequirePartner<Inventory>(*this, "Inventory");
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     if (!canvasS->hideHint) {
-        hintManagerS = FindWithTag("HintManager")->GetComponent<HintManager>();
+        hintManagerS = &RequirePartner<HintManager>(*this, "HintManager");
     }
-    systemSoundS = FindWithTag("AudioPlayer")->GetComponent<SystemSoundControl>();
+    systemSoundS = &RequirePartner<SystemSoundControl>(*this, "AudioPlayer");
     rends.clear();
     objOriginalSize.clear();
     for (GameObject* object : objToDisappear) {
@@ -94,7 +95,7 @@ void Initiator_ItemPickup::Update() {
 TW_REGISTER_COMPONENT(Initiator_ItemPickup) {
     t.Field("pickupType", &Initiator_ItemPickup::pickupType);
     t.Field("itemToPickup", &Initiator_ItemPickup::itemToPickup);
-    t.Field("objToDisappear", &Initiator_ItemPickup::objToDisappear);
+    t.Field("objToDisappear", &Initiator_ItemPickup::objToDisappear).Required();
     t.Field("checkpointToSave", &Initiator_ItemPickup::checkpointToSave);
     t.Field("dontDestroyAfterSave", &Initiator_ItemPickup::dontDestroyAfterSave);
     t.Op("PickupTheItem", &Initiator_ItemPickup::PickupTheItem);

@@ -4,6 +4,7 @@
 
 #include "audio/SystemSoundControl.h"
 #include "core/GameManager.h"
+#include "engine/core/Partners.h"
 #include "engine/fx/ParticleSystem.h"
 #include "hints/HintManager.h"
 #include "inventory/Inventory.h"
@@ -28,12 +29,12 @@ void ItemsToUse::Reflect(StructBuilder<ItemsToUse>& b) {
 }
 
 void Initiator_ItemUse::Awake() {
-    inventoryS = FindWithTag("Inventory")->GetComponent<Inventory>();
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    inventoryS = &RequirePartner<Inventory>(*this, "Inventory");
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     if (!canvasS->hideHint) {
-        hintManagerS = FindWithTag("HintManager")->GetComponent<HintManager>();
+        hintManagerS = &RequirePartner<HintManager>(*this, "HintManager");
     }
-    systemSoundS = FindWithTag("AudioPlayer")->GetComponent<SystemSoundControl>();
+    systemSoundS = &RequirePartner<SystemSoundControl>(*this, "AudioPlayer");
 }
 
 void Initiator_ItemUse::UseTheItem(int itemID) {
@@ -53,7 +54,7 @@ void Initiator_ItemUse::UseTheItem(int itemID) {
 
 TW_REGISTER_COMPONENT(Initiator_ItemUse) {
     t.Field("useType", &Initiator_ItemUse::useType);
-    t.Field("itemUseParticles", &Initiator_ItemUse::itemUseParticles);
+    t.Field("itemUseParticles", &Initiator_ItemUse::itemUseParticles).Required();
     t.Field("itemsToBeUsed", &Initiator_ItemUse::itemsToBeUsed);
     t.Op("UseTheItem", &Initiator_ItemUse::UseTheItem);
 }

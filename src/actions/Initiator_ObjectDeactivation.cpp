@@ -28,7 +28,7 @@ void Initiator_ObjectDeactivation::ActivateWithBody(int goID, bool kinematic) {
 }
 
 TW_REGISTER_COMPONENT(Initiator_ObjectDeactivation) {
-    t.Field("go", &Initiator_ObjectDeactivation::go);
+    t.Field("go", &Initiator_ObjectDeactivation::go).Required();
     t.Op("DeactivateGameObject", &Initiator_ObjectDeactivation::DeactivateGameObject);
     t.Op("ActivateGameObject", &Initiator_ObjectDeactivation::ActivateGameObject);
     t.Op("ActivateGameObjectKinematicTrue", &Initiator_ObjectDeactivation::ActivateGameObjectKinematicTrue);

@@ -51,7 +51,7 @@ Task Initiator_Particles::SwitchAllOffWhenDone() {
 }
 
 TW_REGISTER_COMPONENT(Initiator_Particles) {
-    t.Field("particle", &Initiator_Particles::particle);
+    t.Field("particle", &Initiator_Particles::particle).Required();
     t.Op("PlayParticles", &Initiator_Particles::PlayParticles);
     t.Op("PlayAllParticles", &Initiator_Particles::PlayAllParticles);
     t.Op("StopParticles", &Initiator_Particles::StopParticles);

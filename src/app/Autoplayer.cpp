@@ -14,6 +14,7 @@
 #include "hints/HintList.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
+#include "player/PlayerControl.h"
 #include "scenes/SceneFlow.h"
 
 namespace tw {
@@ -31,10 +32,21 @@ bool OnScreen(Vec2 p) {
 }
 
 // A walk-in trigger: a trigger area that is not also a tap area.
-bool IsWalkInTarget(GameObject* target) {
+Collider2D* WalkInArea(GameObject* target) {
     for (const auto& c : target->components()) {
         if (auto* collider = dynamic_cast<Collider2D*>(c.get())) {
-            if (collider->isTrigger && !collider->tapArea()) {
+            if (collider->isTrigger && !collider->tapArea() && collider->IsActiveAndEnabled()) {
+                return collider;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool HasTapArea(GameObject* target) {
+    for (const auto& c : target->components()) {
+        if (auto* collider = dynamic_cast<Collider2D*>(c.get())) {
+            if (collider->tapArea() && collider->IsActiveAndEnabled()) {
                 return true;
             }
         }
@@ -120,6 +132,13 @@ bool Autoplayer::WalkTowards(float targetX, float tolerance) {
     if (button == nullptr) {
         return false;
     }
+    // A press that something else took (the scene's fade from black, a panel) walks nobody: press
+    // again, as a player would.
+    auto* walker = player->GetComponent<PlayerControl>();
+    if (walkButton_ == button->gameObject() && walker != nullptr &&
+        !(dx > 0 ? walker->walkRight : walker->walkLeft)) {
+        StopWalking();
+    }
     if (walkButton_ != button->gameObject()) {
         StopWalking();
         auto point = world_.ScreenPointOf(button->gameObject());
@@ -189,8 +208,15 @@ bool Autoplayer::ActOnHint() {
         return false;  // not held yet: the game is about to hand it over
     }
     GameObject* target = unit.targetPos;
-    if (IsWalkInTarget(target)) {
-        return WalkTowards(target->position().x, 0.2f);
+    // A walk-in area is walked into; if the target can also be tapped, it is tapped once the player
+    // stands inside (as a player walks under a tree, then picks up what fell from it).
+    if (Collider2D* area = WalkInArea(target)) {
+        GameObject* player = world_.FindWithTag("Player");
+        const bool inside =
+            player != nullptr && area->ContainsWorldPoint({player->position().x, area->WorldCenter().y});
+        if (!HasTapArea(target) || !inside) {
+            return WalkTowards(area->WorldCenter().x, 0.2f);
+        }
     }
     std::optional<Vec2> point = world_.ScreenPointOf(target);
     if (!point || !OnScreen(*point)) {

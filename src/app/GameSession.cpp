@@ -6,6 +6,8 @@
 #include "audio/AudioPlayer.h"
 #include "core/GameManager.h"
 #include "core/GameServices.h"
+#include "devtools/ContentReloader.h"
+#include "devtools/DevOverlay.h"
 #include "engine/Engine.h"
 #include "platform/DataFolder.h"
 
@@ -73,6 +75,14 @@ bool GameSession::Ready(std::string& error) {
 
 std::optional<int> GameSession::BeforeFrame() {
     video_.Tick(world_.time().unscaledDeltaTime);
+    if (commandLine_.dev && !overlayMade_) {
+        overlayMade_ = true;
+        Node include = Node::MakeObject();
+        include.Set("prefab", Node::MakeString(DevOverlay::kPrefab));
+        Node objects = Node::MakeArray();
+        objects.Append(include);
+        world_.Instantiate(objects, std::string("prefabs/") + DevOverlay::kPrefab + ".json");
+    }
     // After one frame of the boot scene the save file is read and the settings' defaults are in place.
     if (jump_ && world_.time().frameCount > 0 && GameManager::instance != nullptr &&
         AudioPlayer::instance != nullptr) {
@@ -91,6 +101,11 @@ std::optional<int> GameSession::BeforeFrame() {
 }
 
 std::optional<int> GameSession::AfterFrame() {
+    if (commandLine_.dev && world_.failure() && DevOverlay::instance != nullptr) {
+        if (auto* reloader = DevOverlay::instance->GetComponent<ContentReloader>()) {
+            reloader->SceneFailed(*world_.failure());
+        }
+    }
     if (autoplayer_) {
         return autoplayer_->AfterFrame();
     }

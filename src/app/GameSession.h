@@ -30,7 +30,8 @@ public:
     // Before every frame: advances the video service, the script and the autoplayer. Returns the exit code
     // once the run is over.
     std::optional<int> BeforeFrame();
-    // After every frame: the exit code when the run is over.
+    // After every frame: the exit code when the run is over. With --dev a scene that failed to load
+    // is reported on screen and the run goes on.
     std::optional<int> AfterFrame();
 
 private:
@@ -44,6 +45,8 @@ private:
     GameProbe probe_;
     // The command line's checkpoint jump, made once the boot scene has run its first frame.
     std::optional<JumpTarget> jump_;
+    // With --dev: the developer overlay is made once, before the first frame.
+    bool overlayMade_ = false;
 };
 
 }  // namespace tw

@@ -524,9 +524,21 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
+        if (what == "saved" && w.size() == 4) {
+            std::string error = "the game state is not available";
+            std::optional<std::string> saved =
+                probe.savedValue ? probe.savedValue(w[2], &error) : std::nullopt;
+            if (!saved) {
+                return Fail(line, error);
+            }
+            if (*saved != w[3]) {
+                return Fail(line, "the save file holds " + w[2] + " \"" + *saved + "\"");
+            }
+            return Step::Next;
+        }
         return Fail(line,
-                    "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false or "
-                    "text @Path \"...\"");
+                    "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false, "
+                    "text @Path \"...\" or saved MEMBER \"...\"");
     }
     if (cmd == "dump-state") {
         std::ofstream out(w[1], std::ios::binary | std::ios::trunc);

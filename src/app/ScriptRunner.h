@@ -6,6 +6,10 @@
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //     (tap fails when the element is not active, not visible, off the screen or covered)
 //   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
+//     | saved MEMBER "..." (a member of the save file on disk, after the saves asked for are
+//     written: systemInfo "language 0, sceneIndex 4", volume "bgmVol 1, sfxVol 1", inventory
+//     "Gel:0, Info 1918:1" by slot, scenesUnlocked "2, 3", checkPoints "SceneStarted, ...", hintID "0";
+//     "" for an empty one)
 //   dump-state FILE | screenshot FILE
 // Blank lines and lines starting with # are skipped. Times are real seconds (the headless clock).
 // With --autoplay the autoplayer plays while the script waits and looks.
@@ -35,6 +39,8 @@ struct GameProbe {
     std::function<Node()> state;
     // The recorded checkpoints, for failure messages.
     std::function<std::vector<std::string>()> checkpoints;
+    // Member `member` of the save file as written on disk (see expect saved), or nullopt with *error.
+    std::function<std::optional<std::string>(const std::string& member, std::string* error)> savedValue;
 };
 
 // The engine and game state of a run as one JSON-ready tree: scene, clocks, time scale and the

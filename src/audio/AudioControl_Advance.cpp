@@ -27,7 +27,7 @@ Task AudioControl_Advance::RainSound() {
 }
 
 TW_REGISTER_COMPONENT(AudioControl_Advance) {
-    t.Field("audioClips", &AudioControl_Advance::audioClips);
+    t.Field("audioClips", &AudioControl_Advance::audioClips).Required();
     t.Op("StartRainSound", &AudioControl_Advance::StartRainSound);
     t.Op("PlayRainSound", &AudioControl_Advance::PlayRainSound);
 }

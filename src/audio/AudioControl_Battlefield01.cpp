@@ -45,9 +45,9 @@ void AudioControl_Battlefield01::Explosion() {
 }
 
 TW_REGISTER_COMPONENT(AudioControl_Battlefield01) {
-    t.Field("audioClips", &AudioControl_Battlefield01::audioClips);
-    t.Field("battlefieldClips", &AudioControl_Battlefield01::battlefieldClips);
-    t.Field("battlefieldClips2", &AudioControl_Battlefield01::battlefieldClips2);
+    t.Field("audioClips", &AudioControl_Battlefield01::audioClips).Required();
+    t.Field("battlefieldClips", &AudioControl_Battlefield01::battlefieldClips).Required();
+    t.Field("battlefieldClips2", &AudioControl_Battlefield01::battlefieldClips2).Required();
     t.Op("StartTankEngine", &AudioControl_Battlefield01::StartTankEngine);
     t.Op("StartBattleFieldSound", &AudioControl_Battlefield01::StartBattleFieldSound);
     t.Op("Explosion", &AudioControl_Battlefield01::Explosion);

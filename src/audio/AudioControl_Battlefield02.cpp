@@ -48,9 +48,9 @@ void AudioControl_Battlefield02::StopBattlefieldSounds() {
 }
 
 TW_REGISTER_COMPONENT(AudioControl_Battlefield02) {
-    t.Field("audioClips", &AudioControl_Battlefield02::audioClips);
-    t.Field("battlefieldClips", &AudioControl_Battlefield02::battlefieldClips);
-    t.Field("battlefieldClips2", &AudioControl_Battlefield02::battlefieldClips2);
+    t.Field("audioClips", &AudioControl_Battlefield02::audioClips).Required();
+    t.Field("battlefieldClips", &AudioControl_Battlefield02::battlefieldClips).Required();
+    t.Field("battlefieldClips2", &AudioControl_Battlefield02::battlefieldClips2).Required();
     t.Op("StartBattleFieldSound", &AudioControl_Battlefield02::StartBattleFieldSound);
     t.Op("StartExplosion", &AudioControl_Battlefield02::StartExplosion);
     t.Op("AircraftFlyOver", &AudioControl_Battlefield02::AircraftFlyOver);

@@ -1,5 +1,6 @@
-// The forest's sound bed (scene 6): a songbird every 15 to 25 s on effect channel 1 and a raven
-// every 10 to 20 s on effect channel 2, until the scene-change reset clears loopClip.
+// The forest's sound bed (scene 6): wind in the leaves looping on loop channel 1 (clip 2, when the
+// scene gives one), a songbird every 15 to 25 s on effect channel 1 and a raven every 10 to 20 s on
+// effect channel 2, until the scene-change reset clears loopClip and fades the loop out.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,9 @@ public:
     static constexpr float kMinRavenDelay = 10.0f;
     static constexpr float kMaxRavenDelay = 20.0f;
 
-    // Set in the scene: 0 the songbird, 1 the raven.
+    static constexpr size_t kBedClip = 2;
+
+    // Set in the scene: 0 the songbird, 1 the raven, 2 (optional) the looping bed.
     std::vector<Asset<AudioClip>> audioClips;
 
     void Start() override;

@@ -9,7 +9,7 @@ void AudioControl_Landmark::Start() {
 }
 
 TW_REGISTER_COMPONENT(AudioControl_Landmark) {
-    t.Field("audioClips", &AudioControl_Landmark::audioClips);
+    t.Field("audioClips", &AudioControl_Landmark::audioClips).Required();
 }
 
 }  // namespace tw

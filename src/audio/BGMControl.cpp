@@ -137,7 +137,7 @@ void BGMControl::StartEndingSong() {
 
 TW_REGISTER_COMPONENT(BGMControl) {
     t.Field("bgmClip", &BGMControl::bgmClip);
-    t.Field("droneClips", &BGMControl::droneClips);
+    t.Field("droneClips", &BGMControl::droneClips).Required();
     t.Op("StartEndingSong", &BGMControl::StartEndingSong);
 }
 

@@ -37,7 +37,7 @@ void SystemSoundControl::PlayItemUseSound() {
 }
 
 TW_REGISTER_COMPONENT(SystemSoundControl) {
-    t.Field("systemAudioClips", &SystemSoundControl::systemAudioClips);
+    t.Field("systemAudioClips", &SystemSoundControl::systemAudioClips).Required();
     t.Op("PlayButtonSound", &SystemSoundControl::PlayButtonSound);
     t.Op("PlayStartSound", &SystemSoundControl::PlayStartSound);
     t.Op("PlayItemPickupSound", &SystemSoundControl::PlayItemPickupSound);

@@ -23,7 +23,7 @@ void Cam_BgParallax::LateUpdate() {
 }
 
 TW_REGISTER_COMPONENT(Cam_BgParallax) {
-    t.Field("backgrounds", &Cam_BgParallax::backgrounds);
+    t.Field("backgrounds", &Cam_BgParallax::backgrounds).Required();
     t.Field("smoothing", &Cam_BgParallax::smoothing);
 }
 

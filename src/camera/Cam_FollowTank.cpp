@@ -21,7 +21,7 @@ void Cam_FollowTank::FixedUpdate() {
 }
 
 TW_REGISTER_COMPONENT(Cam_FollowTank) {
-    t.Field("tankToFollow", &Cam_FollowTank::tankToFollow);
+    t.Field("tankToFollow", &Cam_FollowTank::tankToFollow).Required();
     t.Field("minPos", &Cam_FollowTank::minPos);
     t.Field("maxPos", &Cam_FollowTank::maxPos);
     t.Field("smoothTimeX", &Cam_FollowTank::smoothTimeX);

@@ -20,7 +20,7 @@ void Cam_Move::FixedUpdate() {
 }
 
 TW_REGISTER_COMPONENT(Cam_Move) {
-    t.Field("target", &Cam_Move::target);
+    t.Field("target", &Cam_Move::target).Required();
     t.Field("speed", &Cam_Move::speed);
     t.Op("StartCameraMove", &Cam_Move::StartCameraMove);
 }

@@ -1,11 +1,12 @@
 #include "camera/Cam_ShakeFlash.h"
 
+#include "engine/core/Partners.h"
 #include "engine/ui/Image.h"
 
 namespace tw {
 
 void Cam_ShakeFlash::Awake() {
-    flashImage = FindWithTag("FlashImage")->GetComponent<Image>();
+    flashImage = &RequirePartner<Image>(*this, "FlashImage");
     flashImage->SetEnabled(false);
     shakeAmount = 0.03f;
 }

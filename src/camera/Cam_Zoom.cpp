@@ -3,13 +3,14 @@
 #include "camera/Cam_BgParallax.h"
 #include "camera/Cam_Follow.h"
 #include "core/GameManager.h"
+#include "engine/core/Partners.h"
 #include "engine/render/Camera.h"
 #include "ui/CanvasManager.h"
 
 namespace tw {
 
 void Cam_Zoom::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     if (followCam) {
         followCamS = GetComponent<Cam_Follow>();
     }
@@ -42,26 +43,38 @@ Task Cam_Zoom::WaitForZoom() {
 }
 
 void Cam_Zoom::EndFocus() {
+    // Ended before its glide began, the close-up has neither moved the camera nor paused the follow:
+    // only zoom mode is left to end, or it (and the hidden interface) would stay on for good.
+    if (IsSequenceRunning("WaitForZoom")) {
+        StopSequence("WaitForZoom");
+        focus = false;
+        unfocus = false;
+        canvasS->CamZoomOff();
+        return;
+    }
     currentLerpTime = 0.0f;
     focus = false;
     unfocus = true;
 }
 
+// What was paused is what comes back: a scene whose follow is off (a fixed room) keeps it off.
 void Cam_Zoom::PrepareForZoom() {
     if (followCam) {
+        resumeFollow_ = followCamS->enabled();
         followCamS->SetEnabled(false);
     }
     if (parallaxCam) {
+        resumeParallax_ = parallaxCamS->enabled();
         parallaxCamS->SetEnabled(false);
     }
 }
 
 void Cam_Zoom::EndZoom() {
     canvasS->CamZoomOff();
-    if (followCam) {
+    if (followCam && resumeFollow_) {
         followCamS->SetEnabled(true);
     }
-    if (parallaxCam) {
+    if (parallaxCam && resumeParallax_) {
         parallaxCamS->SetEnabled(true);
     }
     unfocus = false;
@@ -104,7 +117,7 @@ void Cam_Zoom::Update() {
 TW_REGISTER_COMPONENT(Cam_Zoom) {
     t.Field("followCam", &Cam_Zoom::followCam);
     t.Field("parallaxCam", &Cam_Zoom::parallaxCam);
-    t.Field("targetObject", &Cam_Zoom::targetObject);
+    t.Field("targetObject", &Cam_Zoom::targetObject).Required();
     t.Op("StartFocus", &Cam_Zoom::StartFocus);
     t.Op("EndFocus", &Cam_Zoom::EndFocus);
     t.Op("PrepareForZoom", &Cam_Zoom::PrepareForZoom);

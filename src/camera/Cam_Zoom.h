@@ -44,10 +44,13 @@ public:
     bool unfocus = false;
 
     void StartFocus(int target);
-    // The return always starts from the marker at size 3.8, wherever the zoom-in had got to.
+    // The return always starts from the marker at size 3.8, wherever the zoom-in had got to. Asked
+    // for while the close-up still waits to begin, it ends zoom mode at once, the camera unmoved.
     void EndFocus();
+    // Pauses the follow and the parallax that are running.
     void PrepareForZoom();
-    // Ends camera zoom mode; called when the return glide completes.
+    // Ends camera zoom mode and resumes what PrepareForZoom paused; called when the return glide
+    // completes.
     void EndZoom();
 
     void Awake() override;
@@ -56,6 +59,8 @@ public:
 
 private:
     Task WaitForZoom();
+    bool resumeFollow_ = true;
+    bool resumeParallax_ = true;
     void Apply(Vec3 from, Vec3 to, float fromSize, float toSize, float t);
 };
 

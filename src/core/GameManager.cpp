@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/GameServices.h"
+#include "engine/core/Partners.h"
 #include "platform/SaveFile.h"
 #include "platform/SaveWriter.h"
 #include "scenes/SceneFlow.h"
@@ -34,6 +35,15 @@ constexpr FlagEntry kFlags[] = {
 };
 
 }  // namespace
+
+GameManager& GameManager::Required(const Component& asker) {
+    if (instance == nullptr) {
+        throw ContentError(PartnerProblem(
+            asker,
+            "finds no GameManager: the boot scene (scene 0) holds the game state and is loaded first"));
+    }
+    return *instance;
+}
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;

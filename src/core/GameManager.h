@@ -34,6 +34,10 @@ class GameManager : public Component {
 public:
     // The surviving instance, or nullptr before the first one is created.
     static GameManager* instance;
+    // The instance, for the scene managers that check for it once, when they are created (everything
+    // else of a scene relies on it): throws ContentError naming the scene and `asker` when the boot
+    // scene made none.
+    static GameManager& Required(const Component& asker);
 
     // Keys of the saved maps and their defaults (written at boot when absent).
     static constexpr const char* kSceneIndexKey = "sceneIndex";

@@ -27,6 +27,9 @@ Task TimeManager::SlowMotion() {
 }
 
 void TimeManager::EndSlowMotion() {
+    // A start still in its wait would otherwise slow the game after this end has run, and nothing
+    // would bring it back.
+    StopSequence("SlowMotion");
     StartSequence("SlowMotionOff", SlowMotionOff());
 }
 

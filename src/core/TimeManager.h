@@ -28,10 +28,12 @@ public:
     // The hub of the object tagged "CanvasManager"; none in the loading scene.
     CanvasManager* canvasS = nullptr;
 
-    // Announces slow motion, then slows time to 0.2 after 1 s of game time.
+    // Announces slow motion, then slows time to 0.2 after 1 s of game time. A chapter that wants a
+    // moment of slow motion waits at least kSlowMotionDelay of game time before it ends it.
     void StartSlowMotion();
-    // After 1 s of real time: normal speed, then announces the end. If the game is paused by then,
-    // the pause is left alone and resuming returns to normal speed.
+    // Cancels a start still waiting to slow time, then after 1 s of real time: normal speed, and the
+    // end is announced. If the game is paused by then, the pause is left alone and resuming returns
+    // to normal speed. Every end therefore leaves the game at normal speed.
     void EndSlowMotion();
     // Pause: remembers the scale (unless already paused), fades all sound out, scale 0.
     void SetTimeScaleZero();

@@ -66,7 +66,7 @@ bool KnownCheckpoint(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> CheckJumpTarget(World& world, const JumpTarget& target) {
-    if (!SceneFlow::IsChapter(target.scene) || world.sceneIndex().Find(target.scene) == nullptr) {
+    if (!SceneFlow::CanOpenChapter(world.sceneIndex(), target.scene)) {
         return "scene " + std::to_string(target.scene) +
                " is not a chapter of the scene index (built chapters: " + BuiltChapters(world) + ")";
     }

@@ -5,6 +5,7 @@
 //   and its animations' events), item pickups, item uses, dialogue entries, and the component types
 //   that declare with `t.Records(...)` what their own code records. SceneStarted is recorded by
 //   the loading scene for every chapter.
+// - Does every step of the chapter's beat sheet name checkpoints the scene records?
 // - Is every restore (`t.Restore(...)`) of a component in the scene bound to a checkpoint trigger,
 //   directly or through the object's configured event lists? An unbound restore means a continued
 //   chapter does not come back as it was left.
@@ -17,6 +18,7 @@
 #include "actions/Initiator_ItemUse.h"
 #include "core/CheckPoints.h"
 #include "core/SmartSave.h"
+#include "devtools/BeatSheet.h"
 #include "dialogue/DialogueList.h"
 #include "engine/core/ContentChecks.h"
 #include "engine/core/SceneBuilder.h"
@@ -172,8 +174,40 @@ std::vector<Wait> WaitsInScene(World& world) {
     return waits;
 }
 
+void CheckBeatSheet(World& world, const std::string& sceneFile, const std::set<std::string>& recorded,
+                    std::vector<ContentProblem>& problems) {
+    std::shared_ptr<const BeatSheets> sheets;
+    try {
+        sheets = world.resources().Load<BeatSheets>(BeatSheets::kFolder);
+    } catch (const ContentError&) {
+        return;  // reported once, by the content-wide part
+    }
+    for (const auto& [index, entry] : world.sceneIndex().entries()) {
+        const ChapterBeats* chapter = "scenes/" + entry.file == sceneFile ? sheets->Find(index) : nullptr;
+        for (size_t i = 0; chapter != nullptr && i < chapter->beats.size(); ++i) {
+            for (CheckPoints checkpoint : chapter->beats[i].checkpoints) {
+                if (!recorded.count(CheckPointName(checkpoint))) {
+                    problems.push_back({chapter->file, "", "beats[" + std::to_string(i) + "].checkpoints",
+                                        std::string("checkpoint ") + CheckPointName(checkpoint) +
+                                            " is recorded by nothing in " + sceneFile +
+                                            ", so a player never reaches this step"});
+                }
+            }
+        }
+    }
+}
+
+void LoadBeatSheets(Resources& resources, std::vector<ContentProblem>& problems) {
+    try {
+        resources.Load<BeatSheets>(BeatSheets::kFolder);
+    } catch (const ContentError& e) {
+        problems.insert(problems.end(), e.problems().begin(), e.problems().end());
+    }
+}
+
 void CheckRecorders(World& world, const std::string& sceneFile, std::vector<ContentProblem>& problems) {
     const std::set<std::string> recorded = RecordedInScene(world, sceneFile);
+    CheckBeatSheet(world, sceneFile, recorded, problems);
     for (const Wait& wait : WaitsInScene(world)) {
         const std::string name = CheckPointName(wait.checkpoint);
         if (!recorded.count(name)) {
@@ -246,7 +280,8 @@ void ReviewCheckpoints(World& world, const std::string& sceneFile, std::vector<C
 
 }  // namespace
 
-TW_REGISTER_CONTENT_CHECK(CheckpointReview, {"checkpoints recorded by something, restores bound to triggers",
-                                             nullptr, ReviewCheckpoints});
+TW_REGISTER_CONTENT_CHECK(CheckpointReview,
+                          {"checkpoints recorded by something, restores bound to triggers, beat sheets",
+                           LoadBeatSheets, ReviewCheckpoints});
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "dialogue/DialogueManager.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
 #include "dialogue/DialogueScript.h"
@@ -45,10 +47,40 @@ void DialogueManager::DisplayDialogue(int dialogueID) {
                                               " was asked for; the list has " +
                                               std::to_string(dList->dialogueUnits.size())});
     }
+    if (cursorActive) {
+        if (dialogueID != dialogueListID &&
+            std::find(waiting_.begin(), waiting_.end(), dialogueID) == waiting_.end()) {
+            waiting_.push_back(dialogueID);
+        }
+        return;
+    }
+    Show(dialogueID, true);
+}
+
+bool DialogueManager::PreviewDialogue(int dialogueID) {
+    if (dialogueID < 0 || static_cast<size_t>(dialogueID) >= dList->dialogueUnits.size() ||
+        (cursorActive && recordCheckpoint_)) {
+        return false;
+    }
+    Show(dialogueID, false);
+    return true;
+}
+
+void DialogueManager::Closed() {
+    if (waiting_.empty()) {
+        return;
+    }
+    int next = waiting_.front();
+    waiting_.erase(waiting_.begin());
+    Show(next, true);
+}
+
+void DialogueManager::Show(int dialogueID, bool recordCheckpoint) {
     // An earlier dialogue may still be closing; its close would hide this one half-way.
     StopClosing();
     canvasS->DialogueOpen();
     dialogueListID = dialogueID;
+    recordCheckpoint_ = recordCheckpoint;
     japanese = GameManager::instance->IsJapanese();
     english = !japanese;
 
@@ -109,7 +141,7 @@ void DialogueManager::ContinueDialogue() {
 
 void DialogueManager::StartSaveCheckPoint() {
     CheckPoints checkpoint = dList->dialogueUnits[static_cast<size_t>(dialogueListID)].checkpointToSave;
-    if (checkpoint != CheckPoints::SelectCheckpoint) {
+    if (recordCheckpoint_ && checkpoint != CheckPoints::SelectCheckpoint) {
         StartSequence("SaveCheckPoint", SaveCheckPoint(checkpoint));
     }
 }
@@ -129,6 +161,7 @@ Task DialogueManager::SaveCheckPoint(CheckPoints checkpoint) {
 TW_REGISTER_COMPONENT(DialogueManager) {
     t.Base<DialogueManager_Base>();
     t.Op("DisplayDialogue", &DialogueManager::DisplayDialogue);
+    t.Op("PreviewDialogue", &DialogueManager::PreviewDialogue);
     t.Op("ContinueDialogue", &DialogueManager::ContinueDialogue);
     t.Op("ENG", &DialogueManager::ENG);
     t.Op("JPN", &DialogueManager::JPN);

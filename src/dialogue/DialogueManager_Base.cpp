@@ -44,6 +44,12 @@ void DialogueManager_Base::Awake() {
     nextBtn =
         RequireOn<Image>(*this, bg->FindChild("NextLineBtn"), bg->Path() + "/NextLineBtn with an Image");
     bgBtn = RequireOn<Image>(*this, bg, bg->Path() + " with an Image");
+    if (GameObject* frame = bg->FindChild("FaceFrame")) {
+        faceFrame = frame->GetComponent<Image>();
+    }
+    if (GameObject* plate = bg->FindChild("NamePlate")) {
+        namePlate = plate->GetComponent<Image>();
+    }
     anim = RequireOn<Animator>(*this, RequireTagged(*this, "PanelDialogue"), "the PanelDialogue's Animator");
     nextBtn->CrossFadeAlpha(0.0f, 0.0f, true);
     SetBackgroundTappable(false);
@@ -55,8 +61,16 @@ void DialogueManager_Base::Awake() {
 void DialogueManager_Base::ShowLine(bool withText) {
     const auto line = static_cast<size_t>(currentLine);
     faceImage->SetSprite(faceImages[line]);
-    // A narration line has no face: an image without a picture would show as a blank square.
-    faceImage->SetEnabled(faceImages[line] != nullptr);
+    // A narration line has no face: an image without a picture would show as a blank square, and
+    // an empty ring or plate as a speaker nobody is.
+    const bool face = faceImages[line] != nullptr;
+    faceImage->SetEnabled(face);
+    if (faceFrame != nullptr) {
+        faceFrame->SetEnabled(face);
+    }
+    if (namePlate != nullptr) {
+        namePlate->SetEnabled(!talkerNames[line].empty());
+    }
     talkerName->SetText(talkerNames[line]);
     if (withText) {
         dialogueText->SetText(dialogueLines[line]);
@@ -75,7 +89,9 @@ void DialogueManager_Base::ActivatePanel() {
         talkerName->SetFontSize(kNameSizeENG);
         dialogueText->SetLineSpacing(kLineSpacingENG);
     }
-    anim->SetBool("fadeIn", true);
+    if (!CanvasManager::PanelOpen()) {
+        anim->SetBool("fadeIn", true);
+    }
 }
 
 // A Button takes taps on its rectangle by itself, so the panel's button is switched with the
@@ -128,10 +144,11 @@ Task DialogueManager_Base::CloseDialogue() {
     anim->SetBool("fadeIn", false);
     co_await WaitRealSeconds(kPanelFadeSeconds);
     canvasS->DialogueClose();
+    Closed();
 }
 
 TW_REGISTER_COMPONENT(DialogueManager_Base) {
-    t.Field("speakerListS", &DialogueManager_Base::speakerListS);
+    t.Field("speakerListS", &DialogueManager_Base::speakerListS).Required();
     t.Field("fontENG", &DialogueManager_Base::fontENG);
     t.Field("fontJPN", &DialogueManager_Base::fontJPN);
 }

@@ -30,6 +30,10 @@ public:
     Text* dialogueText = nullptr;
     Image* nextBtn = nullptr;
     Image* bgBtn = nullptr;
+    // Optional children "FaceFrame" and "NamePlate" of "DialogueBg": the face's ring and the name's
+    // plate, hidden with the face and name on a narration line.
+    Image* faceFrame = nullptr;
+    Image* namePlate = nullptr;
     // Set in the scene.
     Asset<SpeakerList> speakerListS;
     std::string fontENG = "latin";
@@ -49,13 +53,13 @@ public:
     void Awake() override;
 
     // The look of the line and the name per language, set when the panel opens (the content check
-    // measures every line with it).
+    // measures every line with it). Japanese reads as large as English.
     static constexpr int kTextSizeENG = 31;
-    static constexpr int kTextSizeJPN = 26;
+    static constexpr int kTextSizeJPN = 30;
     static constexpr float kLineSpacingENG = 1.0f;
-    static constexpr float kLineSpacingJPN = 1.4f;
+    static constexpr float kLineSpacingJPN = 1.25f;
     static constexpr int kNameSizeENG = 28;
-    static constexpr int kNameSizeJPN = 20;
+    static constexpr int kNameSizeJPN = 28;
 
     static constexpr float kCloseDelaySeconds = 4.0f;
     static constexpr float kPanelFadeSeconds = 0.25f;
@@ -64,7 +68,8 @@ public:
 protected:
     // Shows line `currentLine`'s face and name, and its text when `withText`.
     void ShowLine(bool withText);
-    // Shows the panel with the fonts and sizes of the dialogue's language.
+    // Shows the panel with the fonts and sizes of the dialogue's language; over an open pause or
+    // hint panel it stays hidden until that panel closes (the Dialogue group brings it back).
     void ActivatePanel();
     // Taps advance and the cursor blinks.
     void ActivateCursor();
@@ -76,6 +81,8 @@ protected:
     void AdvanceLine();
     // Ends an earlier dialogue's pending close and blinking, so that a new one is not hidden by it.
     void StopClosing();
+    // Called right after a dialogue has closed (the close event raised), in the same frame.
+    virtual void Closed() {}
 
 private:
     Task CursorBlink();

@@ -2,10 +2,12 @@
 
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hints/Cam_Hint.h"
 #include "hints/HintList.h"
+#include "ui/CanvasManager.h"
 
 namespace tw {
 
@@ -84,9 +86,28 @@ void HintManager::DeactivateHintButton() {
 void HintManager::ActivateHintbutton() {
     GameManager& game = *GameManager::instance;
     game.hintInactive = false;
-    if (!game.genericTextActive && !game.dialogueActive && !game.camZoomOn && !game.slowMotionOn) {
+    if (!game.genericTextActive && !game.dialogueActive && !game.camZoomOn && !game.slowMotionOn &&
+        !CanvasManager::PanelOpen()) {
         hintBtnAnim->SetBool("fadeOut", false);
     }
+}
+
+Vec3 HintManager::TargetPoint(GameObject* target) {
+    const Collider2D* any = nullptr;
+    for (const auto& c : target->components()) {
+        if (auto* collider = dynamic_cast<const Collider2D*>(c.get())) {
+            if (collider->tapArea()) {
+                any = collider;
+                break;
+            }
+            any = any != nullptr ? any : collider;
+        }
+    }
+    if (any == nullptr) {
+        return target->position();
+    }
+    Vec2 centre = any->WorldCenter();
+    return Vec3(centre.x, centre.y, target->position().z);
 }
 
 void HintManager::ShowHint() {
@@ -96,14 +117,19 @@ void HintManager::ShowHint() {
     }
     const HintUnit& unit = hList->hintUnits[static_cast<size_t>(currentHintID)];
     if (unit.targetPos != nullptr) {
+        Vec3 point = TargetPoint(unit.targetPos);
         Vec3 camera = camS->gameObject()->position();
-        camS->hintPosition = Vec3(unit.targetPos->position().x, camera.y, camera.z);
+        camS->hintPosition = Vec3(point.x, camera.y, camera.z);
+        hintFinger->SetPosition(Vec3(point.x, point.y, hintFinger->position().z));
+        // The hint camera only moves sideways, so the top of the view stays where it is now.
+        if (GameObject* pointer = hintFinger->FindChild("Pointer")) {
+            Camera* camera3d = Camera::Main(world());
+            float half = camera3d != nullptr ? camera3d->halfHeight() : 5.0f;
+            float barTop = camera.y + half - kBarPixels / 1080.0f * 2.0f * half;
+            pointer->SetRotation(point.y + kFingerReach > barTop ? 180.0f : 0.0f);
+        }
     }
     camS->StartHintCameraMove();
-    if (unit.targetPos != nullptr) {
-        Vec3 target = unit.targetPos->position();
-        hintFinger->SetPosition(Vec3(target.x, target.y, hintFinger->position().z));
-    }
     if (unit.hasItem && unit.item != nullptr) {
         itemImage->SetSprite(unit.item->itemSprite);
         fingerAnim->SetBool("itemBlink", true);
@@ -127,9 +153,18 @@ void HintManager::CloseHint() {
     }
 }
 
+std::string HintManager::CurrentHintText() const {
+    const int id = GameManager::instance->hintID;
+    if (id < 0 || static_cast<size_t>(id) >= hList->hintUnits.size()) {
+        return {};
+    }
+    const HintUnit& unit = hList->hintUnits[static_cast<size_t>(id)];
+    return GameManager::instance->IsJapanese() ? unit.barText_JPN : unit.barText_ENG;
+}
+
 TW_REGISTER_COMPONENT(HintManager) {
-    t.Field("hintFinger", &HintManager::hintFinger);
-    t.Field("itemImage", &HintManager::itemImage);
+    t.Field("hintFinger", &HintManager::hintFinger).Required();
+    t.Field("itemImage", &HintManager::itemImage).Required();
     t.Field("ActivateAtCheckpoint", &HintManager::ActivateAtCheckpoint);
     t.Field("checkpointClearances", &HintManager::checkpointClearances);
     t.Op("UpdateHintID", &HintManager::UpdateHintID);

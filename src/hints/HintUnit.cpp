@@ -8,6 +8,8 @@ void HintUnit::Reflect(StructBuilder<HintUnit>& b) {
     b.Field("item", &HintUnit::item);
     b.Field("targetPos", &HintUnit::targetPos);
     b.Field("checkpoint", &HintUnit::checkpoint);
+    b.Field("barText_ENG", &HintUnit::barText_ENG);
+    b.Field("barText_JPN", &HintUnit::barText_JPN);
 }
 
 }  // namespace tw

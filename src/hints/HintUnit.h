@@ -1,6 +1,8 @@
-// One hint of a scene: where the finger points, the item it may show, and the checkpoint that
-// marks it done.
+// One hint of a scene: where the finger points, the item it may show, the few words the hint bar
+// says, and the checkpoint that marks it done.
 #pragma once
+
+#include <string>
 
 #include "core/CheckPoints.h"
 #include "engine/Engine.h"
@@ -13,9 +15,13 @@ struct HintUnit {
     bool intermission = false;
     bool hasItem = false;
     ItemRef item;
-    // Where the finger points and the camera looks.
+    // What the finger points at and the camera looks at: the centre of this object's tap area (its
+    // position when it has none).
     GameObject* targetPos = nullptr;
     CheckPoints checkpoint = CheckPoints::SelectCheckpoint;
+    // What to do, in a few words ("Give Max the chew."), shown in the hint bar.
+    std::string barText_ENG;
+    std::string barText_JPN;
 
     static void Reflect(StructBuilder<HintUnit>& b);
 };

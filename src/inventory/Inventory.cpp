@@ -237,7 +237,7 @@ TW_REGISTER_COMPONENT(Inventory) {
     t.Field("itemNames", &Inventory::itemNames);
     t.Field("fontENG", &Inventory::fontENG);
     t.Field("fontJPN", &Inventory::fontJPN);
-    t.Field("itemList", &Inventory::itemList);
+    t.Field("itemList", &Inventory::itemList).Required();
     t.Op("SelectItem", &Inventory::SelectItem);
     t.Op("ResetInventory", &Inventory::ResetInventory);
     t.Op("ResetOnlyItemSelection", &Inventory::ResetOnlyItemSelection);

@@ -90,9 +90,9 @@ void ItemEffect::ResetSelection() {
 }
 
 TW_REGISTER_COMPONENT(ItemEffect) {
-    t.Field("iImage", &ItemEffect::iImage);
-    t.Field("iName", &ItemEffect::iName);
-    t.Field("sparkle", &ItemEffect::sparkle);
+    t.Field("iImage", &ItemEffect::iImage).Required();
+    t.Field("iName", &ItemEffect::iName).Required();
+    t.Field("sparkle", &ItemEffect::sparkle).Required();
 }
 
 }  // namespace tw

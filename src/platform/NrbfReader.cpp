@@ -1,6 +1,8 @@
 #include "platform/NrbfReader.h"
 
 #include <bit>
+#include <climits>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <optional>
@@ -568,17 +570,23 @@ public:
         if (root->kind != ObjectKind::Class || ClassName(*root) != nrbf::kGameDataClass) {
             return Fail("the file holds " + Describe(*root) + ", not a " + std::string(nrbf::kGameDataClass));
         }
-        const Value *systemInfo, *volume, *inventory, *scenes, *checkPoints, *hintID;
-        return (systemInfo = Member(*root, "systemInfo")) && (volume = Member(*root, "volume")) &&
-               (inventory = Member(*root, "inventory")) && (scenes = Member(*root, "scenesUnlocked")) &&
-               (checkPoints = Member(*root, "checkPoints")) && (hintID = Member(*root, "hintID")) &&
-               ReadDictionary(*systemInfo, "systemInfo", nrbf::kStringType, nrbf::kInt32Type,
-                              data.systemInfo) &&
-               ReadDictionary(*volume, "volume", nrbf::kStringType, nrbf::kSingleType, data.volume) &&
-               ReadDictionary(*inventory, "inventory", nrbf::kInt32Type, nrbf::kInt32Type, data.inventory) &&
-               ReadList(*scenes, "scenesUnlocked", nrbf::kInt32Type, data.scenesUnlocked) &&
-               ReadList(*checkPoints, "checkPoints", nrbf::kStringType, data.checkPoints) &&
-               Primitive(*hintID, "hintID", PrimitiveType::Int32, data.hintID);
+        // A member the record lacks (written by an older version of the class) keeps its first-start
+        // value, as the runtime's own reader leaves it: an empty collection, a hint of 0.
+        const Value* systemInfo = OptionalMember(*root, "systemInfo");
+        const Value* volume = OptionalMember(*root, "volume");
+        const Value* inventory = OptionalMember(*root, "inventory");
+        const Value* scenes = OptionalMember(*root, "scenesUnlocked");
+        const Value* checkPoints = OptionalMember(*root, "checkPoints");
+        const Value* hintID = OptionalMember(*root, "hintID");
+        return (!systemInfo || ReadDictionary(*systemInfo, "systemInfo", nrbf::kStringType, nrbf::kInt32Type,
+                                              data.systemInfo)) &&
+               (!volume ||
+                ReadDictionary(*volume, "volume", nrbf::kStringType, nrbf::kSingleType, data.volume)) &&
+               (!inventory || ReadDictionary(*inventory, "inventory", nrbf::kInt32Type, nrbf::kInt32Type,
+                                             data.inventory)) &&
+               (!scenes || ReadList(*scenes, "scenesUnlocked", nrbf::kInt32Type, data.scenesUnlocked)) &&
+               (!checkPoints || ReadList(*checkPoints, "checkPoints", nrbf::kStringType, data.checkPoints)) &&
+               (!hintID || Primitive(*hintID, "hintID", PrimitiveType::Int32, data.hintID));
     }
 
     std::string error;
@@ -633,14 +641,61 @@ private:
         return nullptr;
     }
 
+    const Value* OptionalMember(const Object& object, std::string_view name) const {
+        const auto& layout = parser_.layouts[object.layout];
+        for (size_t i = 0; i < layout.members.size(); ++i) {
+            if (layout.members[i] == name) {
+                return &object.values[i];
+            }
+        }
+        return nullptr;
+    }
+
+    // An integer of any width as a 32-bit one, when it fits: the runtime's reader converts a member
+    // written with a wider or narrower integer type to the declared one.
+    static std::optional<int64_t> IntegerValue(const Value& value) {
+        switch (static_cast<PrimitiveType>(value.primitive)) {
+            case PrimitiveType::Byte:
+            case PrimitiveType::UInt16:
+            case PrimitiveType::UInt32:
+                return static_cast<int64_t>(value.bits);
+            case PrimitiveType::SByte:
+                return static_cast<int8_t>(value.bits);
+            case PrimitiveType::Int16:
+                return static_cast<int16_t>(value.bits);
+            case PrimitiveType::Int32:
+                return static_cast<int32_t>(value.bits);
+            case PrimitiveType::Int64:
+                return static_cast<int64_t>(value.bits);
+            case PrimitiveType::UInt64:
+                if (value.bits > static_cast<uint64_t>(INT64_MAX)) {
+                    return std::nullopt;
+                }
+                return static_cast<int64_t>(value.bits);
+            default:
+                return std::nullopt;
+        }
+    }
+
     template <typename T>
     bool Primitive(const Value& value, const std::string& what, PrimitiveType type, T& out) {
-        if (value.kind != ValueKind::Primitive || value.primitive != static_cast<uint8_t>(type)) {
-            return Fail(what + " is not a " +
-                        (type == PrimitiveType::Single ? "32-bit float" : "32-bit integer"));
+        if (value.kind == ValueKind::Primitive && value.primitive == static_cast<uint8_t>(type)) {
+            out = std::bit_cast<T>(static_cast<uint32_t>(value.bits));
+            return true;
         }
-        out = std::bit_cast<T>(static_cast<uint32_t>(value.bits));
-        return true;
+        if constexpr (std::is_same_v<T, int32_t>) {
+            if (std::optional<int64_t> integer =
+                    value.kind == ValueKind::Primitive ? IntegerValue(value) : std::nullopt) {
+                if (*integer < INT32_MIN || *integer > INT32_MAX) {
+                    return Fail(what + " holds " + std::to_string(*integer) +
+                                ", which does not fit a 32-bit integer");
+                }
+                out = static_cast<int32_t>(*integer);
+                return true;
+            }
+        }
+        return Fail(what + " is not a " +
+                    (type == PrimitiveType::Single ? "32-bit float" : "32-bit integer"));
     }
 
     bool Text(const Value& value, const std::string& what, std::string& out) {

@@ -109,6 +109,18 @@ bool SaveFile::Save(const GameData& data, std::string* error, SaveProblem* probl
     return false;
 }
 
+bool SaveFile::Peek(GameData& data, std::string* error) const {
+    FileRead read = ReadSave(path_);
+    if (!read.ok) {
+        if (error != nullptr) {
+            *error = path_ + ": " + read.reason;
+        }
+        return false;
+    }
+    data = std::move(read.data);
+    return true;
+}
+
 LoadResult SaveFile::Load(GameData& data) {
     data = GameData{};
     LoadResult result;

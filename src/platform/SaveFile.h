@@ -45,6 +45,10 @@ public:
     // aside, promotes a readable leftover temporary file, and removes the other leftovers.
     LoadResult Load(GameData& data);
 
+    // Reads the main file into `data` and changes nothing on disk, not even an unreadable file or a
+    // leftover: for tools that show what is saved while the game runs. False with *error (if given)
+    // when there is no file or it cannot be read.
+    bool Peek(GameData& data, std::string* error) const;
     // Replaces the file with `data` atomically. On failure the previous save stays as it was,
     // *error (if given) says why and *problem (if given) what kind of problem it is.
     bool Save(const GameData& data, std::string* error, SaveProblem* problem = nullptr);

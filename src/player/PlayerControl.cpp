@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/AudioPlayer.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -24,6 +26,7 @@ void PlayerControl::Awake() {
 
 void PlayerControl::Start() {
     walkSpeed = kWalkSpeed;
+    sinceStep_ = footstepInterval;
     StartParticles();
 }
 
@@ -77,7 +80,30 @@ void PlayerControl::PlayPortal(size_t index) {
     }
 }
 
+void PlayerControl::Footstep() {
+    AudioPlayer* player = AudioPlayer::instance;
+    if (footstepClip == nullptr || player == nullptr || player->sfxSource4 == nullptr ||
+        player->sfxSource4->IsPlaying()) {
+        return;
+    }
+    player->PlaySFX4(footstepClip);
+}
+
+// The first step sounds as the walk begins, then one every interval.
+void PlayerControl::Step(float seconds) {
+    if (!walkLeft && !walkRight) {
+        sinceStep_ = footstepInterval;
+        return;
+    }
+    sinceStep_ += seconds;
+    if (sinceStep_ >= footstepInterval) {
+        sinceStep_ = std::fmod(sinceStep_, footstepInterval);
+        Footstep();
+    }
+}
+
 void PlayerControl::FixedUpdate() {
+    Step(time().fixedDeltaTime);
     if (rb == nullptr) {
         return;
     }
@@ -110,13 +136,16 @@ TW_REGISTER_COMPONENT(PlayerControl) {
     t.Field("playerClamp", &PlayerControl::playerClamp);
     t.Field("minPos", &PlayerControl::minPos);
     t.Field("maxPos", &PlayerControl::maxPos);
-    t.Field("pPortals", &PlayerControl::pPortals);
+    t.Field("pPortals", &PlayerControl::pPortals).Required();
+    t.Field("footstepClip", &PlayerControl::footstepClip);
+    t.Field("footstepInterval", &PlayerControl::footstepInterval);
     t.Op("WalkLeft", &PlayerControl::WalkLeft);
     t.Op("WalkRight", &PlayerControl::WalkRight);
     t.Op("Idle", &PlayerControl::Idle);
     t.Op("StartParticles", &PlayerControl::StartParticles);
     t.Op("IdleParticles", &PlayerControl::IdleParticles);
     t.Op("WalkParticles", &PlayerControl::WalkParticles);
+    t.Op("Footstep", &PlayerControl::Footstep);
 }
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 // The player character (tag "Player"): walks left or right only, faces its way, clamps to its
-// walking limits while walking, and drives its walk animation (boolean "walk").
+// walking limits while walking, and drives its walk animation (boolean "walk"). While it walks,
+// its footsteps sound every `footstepInterval` seconds of game time.
 //
 // States: not yet commanded (no flag set; the body moves only by physics), standing (`idle`),
 // walking left, walking right; at most one flag is set. Every physics step sets the velocity from
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
 
 namespace tw {
 
@@ -31,6 +33,9 @@ public:
     Vec2 maxPos;
     // Set in the scene: 0 standing, 1 scene start, 2 walking.
     std::vector<ParticleSystem*> pPortals;
+    // Set in the scene: the ground's footstep (none: silent), and the time between two steps.
+    Asset<AudioClip> footstepClip;
+    float footstepInterval = 0.4f;
 
     Rigidbody2D* rb = nullptr;
     Animator* anim = nullptr;
@@ -42,6 +47,8 @@ public:
     // Called by events of the character's animations.
     void IdleParticles();
     void WalkParticles();
+    // One footstep on effect channel 4, unless that channel is busy: a step never cuts a sound.
+    void Footstep();
 
     void Awake() override;
     void Start() override;
@@ -51,6 +58,8 @@ private:
     void Face(bool right);
     void PlayPortal(size_t index);
     void Clamp();
+    void Step(float seconds);
+    float sinceStep_ = 0.0f;
 };
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 namespace tw {
 
 void LevelManager_Base::Awake() {
+    GameManager::Required(*this);
     if (GameObject* splash = FindWithTag("SplashImage")) {
         splashS = splash->GetComponent<SplashImageController>();
     }
@@ -15,7 +16,7 @@ void LevelManager_Base::Awake() {
 }
 
 void LevelManager_Base::SetNextScene(int32_t scene) {
-    GameManager::instance->sceneToOpen = scene;
+    GameManager::Required(*this).sceneToOpen = scene;
 }
 
 void LevelManager_Base::SceneChange() {

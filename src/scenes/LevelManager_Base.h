@@ -41,7 +41,7 @@ protected:
     // Polls every frame until CheckpointsCleared(count).
     Task WaitForCheckpoints(size_t count);
     // Writes `scene` into sceneToOpen; chapter managers call it first thing when created.
-    static void SetNextScene(int32_t scene);
+    void SetNextScene(int32_t scene);
 
 private:
     Task FadeOut();

@@ -51,6 +51,7 @@ std::span<const int32_t> LoadingSceneManager::StartingItems(int32_t scene) {
 }
 
 void LoadingSceneManager::Awake() {
+    GameManager::Required(*this);
     if (GameObject* inventoryObject = FindWithTag("Inventory")) {
         inventoryS = inventoryObject->GetComponent<Inventory>();
         inventoryAnim = inventoryObject->GetComponent<Animator>();

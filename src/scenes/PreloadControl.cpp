@@ -16,6 +16,7 @@
 namespace tw {
 
 void PreloadControl::Awake() {
+    GameManager::Required(*this);
     ShowLanguageButton(eng, false, 0.0f);
     ShowLanguageButton(jpn, false, 0.0f);
 }
@@ -131,11 +132,11 @@ Task PreloadControl::ChangeScene() {
 
 TW_REGISTER_COMPONENT(PreloadControl) {
     t.Base<Canvas_Base>();
-    t.Field("systemS", &PreloadControl::systemS);
-    t.Field("anim", &PreloadControl::anim);
-    t.Field("splashS", &PreloadControl::splashS);
-    t.Field("eng", &PreloadControl::eng);
-    t.Field("jpn", &PreloadControl::jpn);
+    t.Field("systemS", &PreloadControl::systemS).Required();
+    t.Field("anim", &PreloadControl::anim).Required();
+    t.Field("splashS", &PreloadControl::splashS).Required();
+    t.Field("eng", &PreloadControl::eng).Required();
+    t.Field("jpn", &PreloadControl::jpn).Required();
     t.Op("SwitchToEnglish", &PreloadControl::SwitchToEnglish);
     t.Op("SwitchToJapanese", &PreloadControl::SwitchToJapanese);
     t.Op("ClickOnDisclaimer", &PreloadControl::ClickOnDisclaimer);

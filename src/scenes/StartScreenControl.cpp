@@ -3,15 +3,16 @@
 #include "actions/SmartUtilities.h"
 #include "audio/SystemSoundControl.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Partners.h"
 #include "ui/CanvasManager.h"
 
 namespace tw {
 
 void StartScreenControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
-    systemSoundS = FindWithTag("AudioPlayer")->GetComponent<SystemSoundControl>();
+    systemSoundS = &RequirePartner<SystemSoundControl>(*this, "AudioPlayer");
     anim = startButton->GetComponent<Animator>();
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
 }
 
 void StartScreenControl::Start() {
@@ -25,7 +26,7 @@ void StartScreenControl::TapToPlay() {
 }
 
 TW_REGISTER_COMPONENT(StartScreenControl) {
-    t.Field("startButton", &StartScreenControl::startButton);
+    t.Field("startButton", &StartScreenControl::startButton).Required();
     t.Op("TapToPlay", &StartScreenControl::TapToPlay);
 }
 

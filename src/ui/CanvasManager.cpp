@@ -19,8 +19,10 @@ EventList CanvasManager::OnDialogueClose;
 EventList CanvasManager::OnGenericTextClose;
 EventList CanvasManager::OnCamZoomOff;
 EventList CanvasManager::OnSlowMotionOff;
+bool CanvasManager::panelOpen_ = false;
 
 void CanvasManager::Awake() {
+    panelOpen_ = false;
     GameObject* inventoryObject = FindWithTag("Inventory");
     inventoryAnim = inventoryObject != nullptr ? inventoryObject->GetComponent<Animator>() : nullptr;
     GameManager* gm = GameManager::instance;
@@ -46,9 +48,11 @@ void CanvasManager::Awake() {
 }
 
 void CanvasManager::PausePanelOpen() {
+    panelOpen_ = true;
     OnPauseOpen.Notify();
 }
 void CanvasManager::HintPanelOpen() {
+    panelOpen_ = true;
     OnHintOpen.Notify();
 }
 
@@ -72,16 +76,21 @@ void CanvasManager::SlowMotionOn() {
     GameManager::instance->slowMotionOn = true;
 }
 
+// The flag is cleared before the close event, so that the groups it wakes may return.
 void CanvasManager::PausePanelClose() {
+    panelOpen_ = false;
     OnPauseClose.Notify();
 }
 void CanvasManager::HintPanelClose() {
+    panelOpen_ = false;
     OnHintClose.Notify();
 }
 void CanvasManager::SettingsPanelClose() {
+    panelOpen_ = false;
     OnSettingsClose.Notify();
 }
 void CanvasManager::ProgressPanelClose() {
+    panelOpen_ = false;
     OnProgressClose.Notify();
 }
 
@@ -111,6 +120,7 @@ void CanvasManager::ClearAllEvents() {
                              &OnDialogueClose, &OnGenericTextClose, &OnCamZoomOff, &OnSlowMotionOff}) {
         event->Clear();
     }
+    panelOpen_ = false;
 }
 
 TW_REGISTER_COMPONENT(CanvasManager) {

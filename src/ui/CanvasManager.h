@@ -6,6 +6,12 @@
 //
 // The events outlive scenes; a subscriber removes its own entries when it is disabled. Raising an
 // event with no subscriber still makes its flag change.
+//
+// The hub also remembers whether a pause or hint panel is open (opened by PausePanelOpen or
+// HintPanelOpen, until any of the four panel-close operations): while one is, no group comes back,
+// whatever ends meanwhile (a dialogue, slow motion or a close-up), so nothing is drawn over the
+// panel; each group returns with the panel's close event. A cut-scene hides the player's groups
+// through camera zoom mode (CamZoomOn ... CamZoomOff), as a close-up does.
 #pragma once
 
 #include "core/EventList.h"
@@ -62,10 +68,17 @@ public:
     // Clears slowMotionOn, then raises.
     void SlowMotionOff();
 
-    // Empties all fourteen events (a fresh test world).
+    // Whether a pause or hint panel is open over the game (see above).
+    static bool PanelOpen() { return panelOpen_; }
+
+    // Empties all fourteen events and forgets an open panel (a fresh test world).
     static void ClearAllEvents();
 
+    // A new scene starts with no panel open.
     void Awake() override;
+
+private:
+    static bool panelOpen_;
 };
 
 }  // namespace tw

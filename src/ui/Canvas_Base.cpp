@@ -5,6 +5,7 @@
 #include "audio/SystemSoundControl.h"
 #include "core/GameServices.h"
 #include "core/TimeManager.h"
+#include "engine/core/Partners.h"
 #include "platform/DeviceServices.h"
 
 namespace tw {
@@ -25,8 +26,8 @@ std::vector<std::string> OutsidePages::All() const {
 }
 
 void Canvas_Base::Awake() {
-    systemSoundS = FindWithTag("AudioPlayer")->GetComponent<SystemSoundControl>();
-    timeManagerS = FindWithTag("LevelManager")->GetComponent<TimeManager>();
+    systemSoundS = &RequirePartner<SystemSoundControl>(*this, "AudioPlayer");
+    timeManagerS = &RequirePartner<TimeManager>(*this, "LevelManager");
     pages = world().resources().Load<OutsidePages>(kPagesFile);
     // The browser service opens only what it has been told about: exactly the configured pages.
     GameServices::Current().device->SetAllowedAddresses(pages->All());

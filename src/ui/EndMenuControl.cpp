@@ -1,13 +1,14 @@
 #include "ui/EndMenuControl.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Partners.h"
 #include "ui/CanvasManager.h"
 
 namespace tw {
 
 void EndMenuControl::Awake() {
     animEndScroll = endScroll->GetComponent<Animator>();
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     Canvas_Base::Awake();
 }
 
@@ -42,7 +43,7 @@ void EndMenuControl::InstagramLink() {
 
 TW_REGISTER_COMPONENT(EndMenuControl) {
     t.Base<Canvas_Base>();
-    t.Field("endScroll", &EndMenuControl::endScroll);
+    t.Field("endScroll", &EndMenuControl::endScroll).Required();
     t.Op("GooglePlayLink", &EndMenuControl::GooglePlayLink);
     t.Op("FaceBookLink", &EndMenuControl::FaceBookLink);
     t.Op("TwitterLink", &EndMenuControl::TwitterLink);

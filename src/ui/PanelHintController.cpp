@@ -1,9 +1,14 @@
 #include "ui/PanelHintController.h"
 
+#include "core/GameManager.h"
 #include "core/GameServices.h"
+#include "core/SystemSettingsManager.h"
+#include "core/TimeManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Partners.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "hints/Cam_Hint.h"
 #include "hints/HintManager.h"
 #include "platform/DeviceServices.h"
@@ -13,8 +18,8 @@
 namespace tw {
 
 void PanelHintController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
     // The interface prefab carries this panel into scenes without hints too; there it is never
     // opened (the main menu bar does not look for it) and has no hint manager.
     if (GameObject* hints = FindWithTag("HintManager")) {
@@ -44,7 +49,23 @@ void PanelHintController::DisplayHintPanel() {
 
 Task PanelHintController::NoAdAndShowHintDelay() {
     co_await WaitRealSeconds(kShowHintDelay);
+    ShowHintNow();
+}
+
+void PanelHintController::ShowHintNow() {
     hintManagerS->ShowHint();
+    const bool japanese = GameManager::instance->IsJapanese();
+    std::string words = hintManagerS->CurrentHintText();
+    if (words.empty()) {
+        auto* settings = timeManagerS->gameObject()->GetComponent<SystemSettingsManager>();
+        const std::string* fallback =
+            settings != nullptr ? settings->TextFor(kDefaultTextID, japanese) : nullptr;
+        words = fallback != nullptr ? *fallback : std::string();
+    }
+    for (Text* message : hintMessages) {
+        message->SetFont(japanese ? "cjk" : "latin");
+        message->SetText(words);
+    }
 }
 
 Task PanelHintController::DisplayHintPanelDelay() {
@@ -72,7 +93,7 @@ void PanelHintController::ShowRewardedAd() {
 void PanelHintController::HandleShowResult(VideoResult result) {
     anim->SetBool("prepareForHint", false);
     if (result == VideoResult::Finished) {
-        hintManagerS->ShowHint();
+        ShowHintNow();
         videoHintShowing_ = true;
     } else {
         anim->SetBool("videoFailed", true);
@@ -133,6 +154,7 @@ void PanelHintController::CloseNoAds() {
 
 TW_REGISTER_COMPONENT(PanelHintController) {
     t.Base<Canvas_Base>();
+    t.Field("hintMessages", &PanelHintController::hintMessages);
     t.Op("DisplayHintPanel", &PanelHintController::DisplayHintPanel);
     t.Op("ShowRewardedAd", &PanelHintController::ShowRewardedAd);
     t.Op("CloseHintPanel", &PanelHintController::CloseHintPanel);

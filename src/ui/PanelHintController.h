@@ -5,8 +5,12 @@
 //
 // After a video that failed or was skipped the panel stays on the offer, says the video did not
 // finish (boolean "videoFailed") and takes taps again, so the player can try again or close it.
-// After a finished video the hint is showing, and any close button ends the hint first.
+// After a finished video the hint is showing, and any close button ends the hint first. When the
+// hint shows, the bar's labels (`hintMessages`) take the current hint's few words (or the table's
+// "Here is your hint." when the step has none).
 #pragma once
+
+#include <vector>
 
 #include "platform/RewardedVideoService.h"
 #include "ui/Canvas_Base.h"
@@ -18,12 +22,15 @@ class Cam_Hint;
 class CanvasManager;
 class HintManager;
 class PanelMainMenuController;
+class Text;
 
 class PanelHintController : public Canvas_Base {
 public:
     static constexpr const char* kPlacement = "rewardedVideo";
     static constexpr float kOpenGuardSeconds = 0.5f;
     static constexpr float kShowHintDelay = 0.5f;
+    // The text-table line shown for a hint without words of its own.
+    static constexpr int kDefaultTextID = 54;
 
     // Found when created: by their tags, and the hint camera on the main camera.
     CanvasManager* canvasS = nullptr;
@@ -35,6 +42,8 @@ public:
     Animator* anim = nullptr;
     bool clicked = false;
     bool noAdAndHintShown = false;
+    // Set in the scene: the labels of the hint bars that say what to do.
+    std::vector<Text*> hintMessages;
 
     void DisplayHintPanel();
     void ShowRewardedAd();
@@ -49,6 +58,8 @@ private:
     Task DisplayHintPanelDelay();
     Task NoAdAndShowHintDelay();
     Task TimeScaleBack();
+    // Shows the hint and its words in the bars.
+    void ShowHintNow();
 
     // A finished video's hint is on screen and has not been closed.
     bool videoHintShowing_ = false;

@@ -2,12 +2,13 @@
 
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Partners.h"
 #include "ui/CanvasManager.h"
 
 namespace tw {
 
 void PanelMainMenuController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
     if (!canvasS->hideHint) {
         hintS = FindWithTag("PanelHint");
     }
@@ -30,7 +31,10 @@ void PanelMainMenuController::DisplayPausePanel() {
 
 void PanelMainMenuController::DisplayHintPanel() {
     const GameManager& gm = *GameManager::instance;
-    if (clicked || gm.camZoomOn || gm.slowMotionOn || time().timeScale < 1.0f || gm.sceneIsChanging) {
+    // A tap while the button fades away (a dialogue opening, an intermission) would open a hint
+    // that points past what the player is shown.
+    if (clicked || gm.camZoomOn || gm.slowMotionOn || gm.dialogueActive || gm.hintInactive ||
+        time().timeScale < 1.0f || gm.sceneIsChanging) {
         return;
     }
     clicked = true;

@@ -2,7 +2,8 @@
 // stops the game, hides the bar and hands over to the pause or the hint panel, which call
 // ActivateMainMenu when they close. One tap at a time: after the bar comes back its buttons stay
 // inert for 0.5 s of real time, and neither reacts while a scene change is under way. The hint
-// button also refuses during slow motion, a camera close-up or any slowed time.
+// button also refuses during slow motion, a camera close-up, any slowed time, an open dialogue and
+// while the button itself is hidden.
 #pragma once
 
 #include "ui/Canvas_Base.h"

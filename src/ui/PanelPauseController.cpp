@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Partners.h"
 #include "scenes/SceneFlow.h"
 #include "scenes/SplashImageController.h"
 #include "ui/CanvasManager.h"
@@ -13,11 +14,11 @@
 namespace tw {
 
 void PanelPauseController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
-    settingsS = FindWithTag("PanelSettings")->GetComponent<PanelSettingsController>();
-    progressS = FindWithTag("PanelProgress")->GetComponent<PanelProgressController>();
-    splashS = FindWithTag("SplashImage")->GetComponent<SplashImageController>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
+    settingsS = &RequirePartner<PanelSettingsController>(*this, "PanelSettings");
+    progressS = &RequirePartner<PanelProgressController>(*this, "PanelProgress");
+    splashS = &RequirePartner<SplashImageController>(*this, "SplashImage");
     anim = GetComponent<Animator>();
     Canvas_Base::Awake();
 }

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Partners.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -43,9 +44,9 @@ void Hide(Graphic* g) {
 }  // namespace
 
 void PanelProgressController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
-    splashS = FindWithTag("SplashImage")->GetComponent<SplashImageController>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
+    splashS = &RequirePartner<SplashImageController>(*this, "SplashImage");
     anim = GetComponent<Animator>();
     Canvas_Base::Awake();
 }
@@ -177,12 +178,12 @@ void PanelProgressController::CloseProgressPanel() {
 TW_REGISTER_COMPONENT(PanelProgressController) {
     t.Base<Canvas_Base>();
     t.Field("sceneNames", &PanelProgressController::sceneNames);
-    t.Field("currentSceneText", &PanelProgressController::currentSceneText);
-    t.Field("unlockedText", &PanelProgressController::unlockedText);
-    t.Field("lockedText", &PanelProgressController::lockedText);
-    t.Field("confirmationText", &PanelProgressController::confirmationText);
-    t.Field("finalConfirmationText", &PanelProgressController::finalConfirmationText);
-    t.Field("arrow", &PanelProgressController::arrow);
+    t.Field("currentSceneText", &PanelProgressController::currentSceneText).Required();
+    t.Field("unlockedText", &PanelProgressController::unlockedText).Required();
+    t.Field("lockedText", &PanelProgressController::lockedText).Required();
+    t.Field("confirmationText", &PanelProgressController::confirmationText).Required();
+    t.Field("finalConfirmationText", &PanelProgressController::finalConfirmationText).Required();
+    t.Field("arrow", &PanelProgressController::arrow).Required();
     t.Op("OpenProgressPanel", &PanelProgressController::OpenProgressPanel);
     t.Op("SceneSelection", &PanelProgressController::SceneSelection);
     t.Op("PreStartNewScene", &PanelProgressController::PreStartNewScene);

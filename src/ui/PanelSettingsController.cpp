@@ -4,6 +4,7 @@
 #include "core/SystemSettingsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Partners.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -13,10 +14,10 @@
 namespace tw {
 
 void PanelSettingsController::Awake() {
-    canvasS = FindWithTag("CanvasManager")->GetComponent<CanvasManager>();
-    mainMenuS = FindWithTag("MainMenu")->GetComponent<PanelMainMenuController>();
-    systemS = FindWithTag("LevelManager")->GetComponent<SystemSettingsManager>();
-    audioPlayerS = FindWithTag("AudioPlayer")->GetComponent<AudioPlayer>();
+    canvasS = &RequirePartner<CanvasManager>(*this, "CanvasManager");
+    mainMenuS = &RequirePartner<PanelMainMenuController>(*this, "MainMenu");
+    systemS = &RequirePartner<SystemSettingsManager>(*this, "LevelManager");
+    audioPlayerS = &RequirePartner<AudioPlayer>(*this, "AudioPlayer");
     anim = GetComponent<Animator>();
     Canvas_Base::Awake();
 }
@@ -168,9 +169,9 @@ void PanelSettingsController::CloseSettingsPanel() {
 
 TW_REGISTER_COMPONENT(PanelSettingsController) {
     t.Base<Canvas_Base>();
-    t.Field("titleTexts", &PanelSettingsController::titleTexts);
-    t.Field("sfxSlider", &PanelSettingsController::sfxSlider);
-    t.Field("bgmSlider", &PanelSettingsController::bgmSlider);
+    t.Field("titleTexts", &PanelSettingsController::titleTexts).Required();
+    t.Field("sfxSlider", &PanelSettingsController::sfxSlider).Required();
+    t.Field("bgmSlider", &PanelSettingsController::bgmSlider).Required();
     t.Op("OpenSettingsPanel", &PanelSettingsController::OpenSettingsPanel);
     t.Op("MenuSelect", &PanelSettingsController::MenuSelect);
     t.Op("SwitchToEnglish", &PanelSettingsController::SwitchToEnglish);

@@ -58,8 +58,8 @@ TW_REGISTER_COMPONENT(SaveWarning) {
     t.Field("diskFullText", &SaveWarning::diskFullText);
     t.Field("notAllowedText", &SaveWarning::notAllowedText);
     t.Field("otherText", &SaveWarning::otherText);
-    t.Field("backing", &SaveWarning::backing);
-    t.Field("label", &SaveWarning::label);
+    t.Field("backing", &SaveWarning::backing).Required();
+    t.Field("label", &SaveWarning::label).Required();
 }
 
 }  // namespace tw

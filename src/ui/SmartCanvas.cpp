@@ -5,6 +5,7 @@
 #include "core/EventList.h"
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "player/PanelPlayerControlController.h"
 #include "ui/CanvasManager.h"
 
@@ -34,9 +35,12 @@ Subscriptions SubscriptionsOf(UIType kind) {
                 {&C::OnPauseClose, &C::OnProgressClose, &C::OnSettingsClose, &C::OnHintClose,
                  &C::OnDialogueClose, &C::OnSlowMotionOff, &C::OnCamZoomOff}};
         case UIType::HintButton:
-            // Also back on a dialogue's close: the button may have been switched on while it was open.
-            return {{&C::OnSlowMotionOn, &C::OnCamZoomOn},
-                    {&C::OnSlowMotionOff, &C::OnCamZoomOff, &C::OnDialogueClose}};
+            // A hint asked for in the middle of a dialogue would point past it, so the button
+            // steps aside while one is open. It may also have been switched on while a dialogue or
+            // a panel kept it hidden, so it is back on their close too.
+            return {{&C::OnSlowMotionOn, &C::OnCamZoomOn, &C::OnDialogueOpen},
+                    {&C::OnSlowMotionOff, &C::OnCamZoomOff, &C::OnDialogueClose, &C::OnPauseClose,
+                     &C::OnProgressClose, &C::OnSettingsClose, &C::OnHintClose}};
         case UIType::ChooseType:
             break;
     }
@@ -71,70 +75,74 @@ void SmartCanvas::OnDisable() {
 
 void SmartCanvas::FadeOut() {
     const GameManager& gm = *GameManager::instance;
+    bool hide = false;
     switch (uIType) {
         case UIType::PlayerController:
             if (playerControllerS != nullptr) {
                 playerControllerS->ResetPlayer();
             }
-            anim->SetBool("fadeOut", true);
+            hide = true;
             break;
         case UIType::Dialogue:
-            if (gm.dialogueActive) {
-                anim->SetBool("fadeIn", false);
-            }
+            hide = gm.dialogueActive;
             break;
         case UIType::Inventory:
-            if (!gm.inventoryInactive) {
-                anim->SetBool("fadeOut", true);
-            }
+            hide = !gm.inventoryInactive;
             break;
         case UIType::GenericText:
-            if (gm.genericTextActive) {
-                anim->SetBool("fadeOut", true);
-            }
+            hide = gm.genericTextActive;
             break;
         case UIType::HintButton:
-            if (!gm.hintInactive) {
-                anim->SetBool("fadeOut", true);
-            }
+            hide = !gm.hintInactive;
             break;
         case UIType::ChooseType:
             break;
     }
+    if (hide) {
+        Show(false);
+    }
 }
 
 void SmartCanvas::FadeIn() {
+    // A group never comes back over an open pause or hint panel; the panel's close brings it.
+    if (CanvasManager::PanelOpen()) {
+        return;
+    }
     const GameManager& gm = *GameManager::instance;
+    bool show = false;
     switch (uIType) {
         case UIType::PlayerController:
-            if (!gm.camZoomOn && !gm.slowMotionOn) {
-                anim->SetBool("fadeOut", false);
-            }
+            show = !gm.camZoomOn && !gm.slowMotionOn;
             break;
         case UIType::Dialogue:
-            if (gm.dialogueActive) {
-                anim->SetBool("fadeIn", true);
-            }
+        case UIType::GenericText:
+            show = uIType == UIType::Dialogue ? gm.dialogueActive : gm.genericTextActive;
             break;
         case UIType::Inventory:
-            if (!gm.inventoryInactive && !gm.genericTextActive && !gm.dialogueActive && !gm.camZoomOn &&
-                !gm.slowMotionOn) {
-                anim->SetBool("fadeOut", false);
-            }
-            break;
-        case UIType::GenericText:
-            if (gm.genericTextActive) {
-                anim->SetBool("fadeOut", false);
-            }
+            show = !gm.inventoryInactive && !gm.genericTextActive && !gm.dialogueActive && !gm.camZoomOn &&
+                   !gm.slowMotionOn;
             break;
         case UIType::HintButton:
-            if (!gm.hintInactive && !gm.genericTextActive && !gm.dialogueActive && !gm.camZoomOn &&
-                !gm.slowMotionOn) {
-                anim->SetBool("fadeOut", false);
-            }
+            show = !gm.hintInactive && !gm.genericTextActive && !gm.dialogueActive && !gm.camZoomOn &&
+                   !gm.slowMotionOn;
             break;
         case UIType::ChooseType:
             break;
+    }
+    if (show) {
+        Show(true);
+    }
+}
+
+// The dialogue panel's controller shows with "fadeIn", every other group hides with "fadeOut". The
+// move buttons take no taps from the moment they start to fade: in a cut-scene a finger still on
+// them must not walk the character, whatever the fade's timing.
+void SmartCanvas::Show(bool on) {
+    anim->SetBool(uIType == UIType::Dialogue ? "fadeIn" : "fadeOut", uIType == UIType::Dialogue ? on : !on);
+    if (uIType == UIType::PlayerController) {
+        if (auto* group = GetComponent<CanvasGroup>()) {
+            group->SetBlocksRaycasts(on);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // One interface group that hides and returns with the hub's events (CanvasManager), by its kind.
 // While enabled it is subscribed to the events of its kind; each fade first consults the shared
-// flags of GameManager so that a group returns only when nothing else still wants it hidden.
+// flags of GameManager (and the hub's open panel) so that a group returns only when nothing else
+// still wants it hidden. The move buttons (with a CanvasGroup) take no taps while hidden.
 #pragma once
 
 #include "engine/Engine.h"
@@ -28,6 +29,8 @@ public:
     void OnDisable() override;
 
 private:
+    void Show(bool on);
+
     struct Subscription {
         EventList* event;
         int token;

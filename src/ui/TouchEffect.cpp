@@ -27,7 +27,7 @@ void TouchEffect::Update() {
 }
 
 TW_REGISTER_COMPONENT(TouchEffect) {
-    t.Field("touchCircle", &TouchEffect::touchCircle);
+    t.Field("touchCircle", &TouchEffect::touchCircle).Required();
 }
 
 }  // namespace tw

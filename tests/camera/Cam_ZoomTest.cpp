@@ -5,6 +5,7 @@
 #include "actions/ActionScene.h"
 #include "camera/Cam_Follow.h"
 #include "engine/render/Camera.h"
+#include "player/PlayerControl.h"
 
 namespace tw {
 namespace {
@@ -59,6 +60,33 @@ TEST_F(CamZoomTest, GlidesKeepRealTimeInSlowMotion) {
     w.Seconds(1.55f);
     EXPECT_FALSE(zoom->focus);
     EXPECT_EQ(camera->halfHeight(), 3.8f);
+}
+
+TEST_F(CamZoomTest, EndedBeforeItsGlideBegins_LeavesZoomModeAndTheCameraAsTheyWere) {
+    zoom->StartFocus(0);
+    w.Seconds(0.5f);
+    zoom->EndFocus();
+    EXPECT_FALSE(game->camZoomOn);
+    w.Seconds(3.0f);
+    EXPECT_FALSE(game->camZoomOn);
+    EXPECT_FALSE(zoom->focus);
+    EXPECT_FALSE(zoom->unfocus);
+    EXPECT_EQ(camera->gameObject()->position(), kStart);
+    EXPECT_EQ(camera->halfHeight(), 5.0f);
+}
+
+TEST_F(CamZoomTest, FollowSwitchedOffByTheScene_StaysOffAfterACloseUp) {
+    Tagged("Player", "Player")->AddComponent<PlayerControl>();
+    auto* follow = camera->gameObject()->AddComponent<Cam_Follow>();
+    follow->SetEnabled(false);
+    zoom->followCam = true;
+    zoom->followCamS = follow;
+    zoom->StartFocus(0);
+    w.Seconds(2.7f);
+    zoom->EndFocus();
+    w.Seconds(1.6f);
+    EXPECT_FALSE(game->camZoomOn);
+    EXPECT_FALSE(follow->enabled());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/GameTestSupport.h"
 
 namespace tw::test {
@@ -66,6 +68,29 @@ TEST_F(TimeManagerTest, SlowMotionEnd_WaitsOneSecondOfRealTimeAtTheSlowedScale) 
     tw().Seconds(0.2f);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     EXPECT_FALSE(gm->slowMotionOn);
+}
+
+// An end asked for while the start still waits must win: whether the start's game-time wait would
+// have run out later by itself, or only after a pause during which the end's real-time wait ran.
+TEST_F(TimeManagerTest, EndBeforeTheSlowingStarts_CancelsItAndTheScaleStaysNormal) {
+    for (bool pausedBetween : {false, true}) {
+        SCOPED_TRACE(pausedBetween ? "paused between" : "straight on");
+        timeS->StartSlowMotion();
+        tw().Seconds(0.5f);
+        timeS->EndSlowMotion();
+        if (pausedBetween) {
+            timeS->SetTimeScaleZero();
+            tw().Seconds(1.5f);
+            timeS->SetTimeScaleBack();
+        }
+        float slowest = Scale();
+        for (int frame = 0; frame < 120; ++frame) {
+            tw().Frames(1);
+            slowest = std::min(slowest, Scale());
+        }
+        EXPECT_FLOAT_EQ(slowest, 1.0f);
+        EXPECT_FALSE(gm->slowMotionOn);
+    }
 }
 
 }  // namespace

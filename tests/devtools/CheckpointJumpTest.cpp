@@ -59,7 +59,11 @@ protected:
         }
         return names;
     }
+    // The file once the saves asked for so far are written, as the game leaves it when it quits.
     GameData ReadSave() const {
+        if (GameManager::instance != nullptr) {
+            GameManager::instance->WritePendingSave();
+        }
         GameData data;
         SaveFile(folder_.string()).Load(data);
         return data;

@@ -67,7 +67,8 @@ std::string Fields(const std::vector<ContentProblem>& problems) {
     return out;
 }
 
-constexpr const char* kCheckpoints = "checkpoints recorded by something, restores bound to triggers";
+constexpr const char* kCheckpoints =
+    "checkpoints recorded by something, restores bound to triggers, beat sheets";
 
 // A hint step waiting for BBRGelApplied, with `recorder` (an object list) beside it.
 std::string HintWaitingFor(const std::string& recorders) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"
 #include "ui/CanvasManager.h"
+#include "ui/SmartCanvas.h"
 
 namespace tw {
 namespace {
@@ -38,6 +39,8 @@ protected:
         bg->SetTag("DialogueBg");
         bg->AddComponent<Image>();
         face = w.world.CreateObject("FaceImage", bg)->AddComponent<Image>();
+        ring = w.world.CreateObject("FaceFrame", bg)->AddComponent<Image>();
+        plate = w.world.CreateObject("NamePlate", bg)->AddComponent<Image>();
         name = w.world.CreateObject("Name", bg)->AddComponent<Text>();
         line = w.world.CreateObject("DialogueText", bg)->AddComponent<Text>();
         w.world.CreateObject("NextLineBtn", bg)->AddComponent<Image>();
@@ -62,6 +65,8 @@ protected:
     GameManager* game = nullptr;
     Animator* panelAnim = nullptr;
     Image* face = nullptr;
+    Image* ring = nullptr;
+    Image* plate = nullptr;
     Text* name = nullptr;
     Text* line = nullptr;
     DialogueList* list = nullptr;
@@ -111,10 +116,14 @@ TEST_F(DialogueManagerTest, ShowsTheSpeakerOfEachLineInTheDialoguesLanguage) {
     EXPECT_EQ(line->text(), "やあ。");
     EXPECT_EQ(name->text(), "カイル");
     EXPECT_NE(face->sprite(), nullptr);
-    EXPECT_EQ(line->fontSize, 26);
+    EXPECT_EQ(line->fontSize, DialogueManager_Base::kTextSizeJPN);
+    EXPECT_TRUE(ring->enabled());
+    EXPECT_TRUE(plate->enabled());
     manager->ContinueDialogue();
     EXPECT_EQ(name->text(), "");
     EXPECT_EQ(face->sprite(), nullptr);
+    EXPECT_FALSE(ring->enabled()) << "a narration line shows no empty ring";
+    EXPECT_FALSE(plate->enabled()) << "nor an empty name plate";
 }
 
 TEST_F(DialogueManagerTest, DialogueStartedWhileAnotherClosesStaysOpenAndKeepsCheckpointsApart) {
@@ -134,6 +143,44 @@ TEST_F(DialogueManagerTest, DialogueStartedWhileAnotherClosesStaysOpenAndKeepsCh
     w.Seconds(4.3f);
     EXPECT_TRUE(game->HasCheckPoint(CheckPoints::SceneChange));
     EXPECT_FALSE(game->dialogueActive);
+}
+
+TEST_F(DialogueManagerTest, DialogueAskedForWhileAnotherIsRead_WaitsAndTheFirstRecordsItsCheckpoint) {
+    AddDialogue("Opening one.\nOpening two.\nOpening three.", CheckPoints::FirstDialogueDone);
+    AddDialogue("The crib squeaks.", CheckPoints::SelectCheckpoint);
+    manager->DisplayDialogue(0);
+    manager->ContinueDialogue();
+    manager->DisplayDialogue(1);
+    manager->DisplayDialogue(1);
+    manager->DisplayDialogue(0);
+    EXPECT_EQ(line->text(), "Opening two.");
+    EXPECT_EQ(manager->Waiting(), std::vector<int>{1});
+
+    manager->ContinueDialogue();
+    EXPECT_EQ(line->text(), "Opening three.");
+    w.Seconds(4.1f);
+    EXPECT_TRUE(game->HasCheckPoint(CheckPoints::FirstDialogueDone));
+    w.Seconds(0.2f);
+    EXPECT_TRUE(game->dialogueActive) << "the waiting dialogue opens as the first one closes";
+    EXPECT_EQ(line->text(), "The crib squeaks.");
+    EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
+    EXPECT_TRUE(manager->Waiting().empty());
+    w.Seconds(4.3f);
+    EXPECT_FALSE(game->dialogueActive);
+}
+
+TEST_F(DialogueManagerTest, DialogueOpeningUnderAPausePanel_ShowsOnlyWhenThePanelCloses) {
+    GameObject* group = w.world.FindByPath("Scene/Canvas/DialoguePanel");
+    group->SetActive(false);
+    group->AddComponent<SmartCanvas>()->uIType = UIType::Dialogue;
+    group->SetActive(true);
+    AddDialogue("Under the pause.\nStill there.", CheckPoints::SelectCheckpoint);
+    manager->canvasS->PausePanelOpen();
+    manager->DisplayDialogue(0);
+    EXPECT_TRUE(game->dialogueActive);
+    EXPECT_FALSE(panelAnim->GetBool("fadeIn"));
+    manager->canvasS->PausePanelClose();
+    EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
 }
 
 }  // namespace

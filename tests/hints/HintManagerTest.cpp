@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "hints/Cam_Hint.h"
@@ -126,6 +127,41 @@ TEST_F(HintManagerTest, HintCameraJumpsWhenFarAndGlidesBackOnRealTime) {
         EXPECT_FLOAT_EQ(cam->gameObject()->position().x, c.homeX);
         EXPECT_FLOAT_EQ(cam->gameObject()->position().y, 1.0f);
     }
+}
+
+TEST_F(HintManagerTest, FingerTipOnTheTapAreaPointingAwayFromTheHintBar) {
+    GameObject* pointer = w.world.CreateObject("Pointer", manager->hintFinger);
+    auto* area = target->AddComponent<BoxCollider2D>();
+    area->SetTapArea(true);
+    area->offset = Vec2(0.0f, 1.5f);
+    struct Case {
+        float targetY;
+        float rotation;
+    };
+    // The camera rests at y 0 with half-height 5: the bar covers the top of the view, so a tip
+    // within reach of it is pointed at from below.
+    for (const Case& c : {Case{-3.0f, 0.0f}, Case{-1.0f, 0.0f}, Case{0.0f, 180.0f}, Case{2.5f, 180.0f}}) {
+        SCOPED_TRACE(c.targetY);
+        cam->gameObject()->SetPosition(Vec3(5.0f, 0.0f, -10.0f));
+        target->SetPosition(Vec3(5.0f, c.targetY, 0.0f));
+        manager->ShowHint();
+        EXPECT_FLOAT_EQ(manager->hintFinger->position().x, 5.0f);
+        EXPECT_FLOAT_EQ(manager->hintFinger->position().y, c.targetY + 1.5f);
+        EXPECT_FLOAT_EQ(pointer->rotation(), c.rotation);
+        manager->CloseHint();
+    }
+}
+
+TEST_F(HintManagerTest, BarTextIsTheCurrentHintsInTheGamesLanguage) {
+    list->hintUnits[0].barText_ENG = "Pick up the gel.";
+    list->hintUnits[0].barText_JPN = "ジェルを取ろう。";
+    manager->UpdateHintID();
+    EXPECT_EQ(manager->CurrentHintText(), "Pick up the gel.");
+    game->systemInfo["language"] = 1;
+    EXPECT_EQ(manager->CurrentHintText(), "ジェルを取ろう。");
+    game->checkPoints = {"HSPGelPickedup"};
+    manager->UpdateHintID();
+    EXPECT_EQ(manager->CurrentHintText(), "");
 }
 
 }  // namespace

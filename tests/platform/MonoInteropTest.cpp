@@ -65,27 +65,35 @@ TEST_F(MonoInteropTest, MonoReadsExactlyWhatTheGameWrites) {
     }
 }
 
-// Mono's own histories (cleared and shrunk collections, spare list capacity, shared strings) and a
-// file of another class.
-TEST_F(MonoInteropTest, GameReadsMonoFilesOfEveryHistoryAndRefusesOtherClasses) {
+// Mono's own histories (cleared and shrunk collections, spare list capacity, shared strings), records
+// of older or other builds of the class (a member left out, the hint written with another integer
+// type) and a file of another class. The game reads each as Mono does, except what it must refuse:
+// another class, and a hint beyond 32 bits (which Mono silently cuts short).
+TEST_F(MonoInteropTest, GameReadsWhatMonoReadsAndRefusesTheRest) {
     std::string error;
     ASSERT_TRUE(tool_.WriteCorpus(work_, &error)) << error;
     size_t seen = 0;
     for (const auto& entry : fs::directory_iterator(work_)) {
-        SCOPED_TRACE(entry.path().filename().string());
+        const std::string name = entry.path().filename().string();
+        SCOPED_TRACE(name);
         const NrbfReadResult read = NrbfReader::Read(ReadBytes(entry.path()));
-        if (entry.path().filename() == "other_class.dat") {
+        ++seen;
+        if (name == "other_class.dat") {
             EXPECT_FALSE(read.ok);
             EXPECT_NE(read.reason.find("not a GameManager+GameData"), std::string::npos) << read.reason;
-        } else {
-            EXPECT_TRUE(read.ok) << read.reason;
+            continue;
         }
-        if (entry.path().filename() == "typical.dat") {
-            EXPECT_EQ(read.data, test::TypicalRecord());
+        if (name == "hint_beyond_int32.dat") {
+            EXPECT_FALSE(read.ok);
+            EXPECT_NE(read.reason.find("hintID holds 5000000000"), std::string::npos) << read.reason;
+            continue;
         }
-        ++seen;
+        ASSERT_TRUE(read.ok) << read.reason;
+        GameData fromMono;
+        ASSERT_TRUE(tool_.Read(entry.path(), fromMono, &error)) << error;
+        EXPECT_EQ(read.data, fromMono);
     }
-    EXPECT_EQ(seen, 7u);
+    EXPECT_EQ(seen, 13u);
 }
 
 }  // namespace

@@ -106,7 +106,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "scenesUnlocked is a System.Collections.Generic.List`1"},
         RefusalCase{"ListPointingAtItself", "090e000000 06000000", "0906000000 06000000",
                     "scenesUnlocked._items is not an array of System.Int32"},
-        RefusalCase{"MissingMember", "06 68696e744944", "06 68696e745858", "has no member hintID"},
         RefusalCase{"DanglingReference", "0907000000 04000000", "0963000000 04000000",
                     "checkPoints refers to object 99, which the file does not hold"},
         RefusalCase{"UnexpectedRecord", "0a0b", "0a15", "a record of type 21"},
@@ -116,6 +115,35 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"StringPastTheEnd", "06 1a000000 0c", "06 1a000000 ff7f",
                     "runs past the end of the file"}),
     [](const auto& info) { return info.param.name; });
+
+// Records of older or other builds of the class, written by Mono: a member left out reads as its
+// first-start value, an unknown member is passed over, a hint of another integer type converts when
+// it fits in 32 bits.
+TEST(NrbfReaderTest, ReadsOlderAndWiderRecordsAsTheRuntimeDoes) {
+    GameData withoutHint = test::TypicalRecord();
+    withoutHint.hintID = 0;
+    GameData withoutInventory = test::TypicalRecord();
+    withoutInventory.inventory.clear();
+    const std::pair<std::vector<uint8_t>, GameData> cases[] = {
+        {MonoFile("older_without_hint.dat"), withoutHint},
+        {MonoFile("older_without_inventory.dat"), withoutInventory},
+        {MonoFile("hint_as_int64.dat"), test::TypicalRecord()},
+        {MonoFile("hint_as_int16.dat"), test::TypicalRecord()},
+        {MonoFile("hint_as_byte.dat"), test::TypicalRecord()},
+        {Patched(MonoFile("typical.dat"), FromHex("06 68696e744944"), FromHex("06 68696e745858")),
+         withoutHint},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        const NrbfReadResult read = NrbfReader::Read(bytes);
+        ASSERT_TRUE(read.ok) << read.reason;
+        EXPECT_EQ(read.data, expected);
+    }
+    const NrbfReadResult beyond = NrbfReader::Read(MonoFile("hint_beyond_int32.dat"));
+    EXPECT_FALSE(beyond.ok);
+    EXPECT_NE(beyond.reason.find("hintID holds 5000000000, which does not fit a 32-bit integer"),
+              std::string::npos)
+        << beyond.reason;
+}
 
 TEST(NrbfReaderTest, RefusesAnotherClass) {
     const NrbfReadResult read = NrbfReader::Read(MonoFile("other_class.dat"));

@@ -20,9 +20,12 @@ mkdir -p "$run/full" "$run/snapshots"
 # The chapters this build holds, from the scene index.
 chapters=$(grep -o '"index": *[0-9]*' "$content/scenes/index.json" | grep -o '[0-9]*$' |
   awk '$1 >= 2 && $1 <= 13' | sort -n)
+# Every chapter opens the one after it in the build order; a chapter not built yet leaves the story
+# at the end scene, even when a later one is built.
 next_scene() {
+  local next=$(($1 + 1))
   for c in $chapters; do
-    if [ "$c" -gt "$1" ]; then
+    if [ "$c" -eq "$next" ]; then
       echo "$c"
       return
     fi

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "audio/AudioPlayer.h"
 #include "chapters/opening/OpeningManager.h"
 #include "core/GameTestSupport.h"
@@ -174,6 +176,39 @@ TEST_F(SceneFlowTest, ChapterNotBuilt_LeadsToTheEndSceneAndTheSaveStaysOnTheChap
     EXPECT_EQ(gm->scenesUnlocked, (std::vector<int32_t>{2, 3}));
     EXPECT_FALSE(gm->ResetInventory);
     EXPECT_FALSE(SaveExists());
+}
+
+// What a broken scene would crash on is refused when it loads, naming the file, the object and what
+// is missing.
+using SceneRefusalTest = GameStateTest;
+
+TEST_F(SceneRefusalTest, MissingReferencesAndPartnersAreContentErrors) {
+    auto refusal = [&](const std::function<void()>& load) -> std::string {
+        try {
+            load();
+        } catch (const ContentError& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    const std::string chapter = refusal([&] { world().LoadSceneNow(2); });
+    EXPECT_NE(chapter.find("scenes/chapter.json: Manager: OpeningManager: finds no GameManager"),
+              std::string::npos)
+        << chapter;
+
+    MakeGameManager();
+    const std::string preload = refusal(
+        [&] { Build(R"([{"name": "Boot", "components": [{"type": "PreloadControl", "anim": "@Boot"}]}])"); });
+    EXPECT_NE(preload.find("snippet.json: Boot: PreloadControl.eng: is left empty"), std::string::npos)
+        << preload;
+
+    const std::string use = refusal([&] {
+        Build(
+            R"([{"name": "Crib", "components": [{"type": "Initiator_ItemUse", "itemUseParticles": "@Crib/Burst"}],
+                    "children": [{"name": "Burst", "components": [{"type": "ParticleSystem"}]}]}])");
+    });
+    EXPECT_NE(use.find("needs an active object tagged \"Inventory\" carrying Inventory"), std::string::npos)
+        << use;
 }
 
 TEST(LoadingSceneManagerTable, ReplaysOfTheTwoLastVisitsGrantTheSameItemsAndEarlyChaptersNone) {

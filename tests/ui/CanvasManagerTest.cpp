@@ -4,6 +4,7 @@
 
 #include "core/GameTestSupport.h"
 #include "engine/anim/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "ui/SmartCanvas.h"
 
 namespace tw::test {
@@ -100,6 +101,61 @@ TEST_F(CanvasManagerTest, DialogueFlag_IsSetAfterOpeningAndClearedBeforeClosing)
     hub->DialogueClose();
     EXPECT_FALSE(gm->dialogueActive);
     EXPECT_FALSE(Hidden(inventory));
+}
+
+TEST_F(CanvasManagerTest, WhateverEndsUnderAnOpenPanel_NoGroupReturnsBeforeThePanelCloses) {
+    struct Case {
+        const char* what;
+        void (CanvasManager::*start)();
+        void (CanvasManager::*end)();
+        void (CanvasManager::*open)();
+        void (CanvasManager::*close)();
+    };
+    using C = CanvasManager;
+    for (const Case& c : {Case{"dialogue under pause", &C::DialogueOpen, &C::DialogueClose,
+                               &C::PausePanelOpen, &C::PausePanelClose},
+                          Case{"slow motion under the hint panel", &C::SlowMotionOn, &C::SlowMotionOff,
+                               &C::HintPanelOpen, &C::HintPanelClose},
+                          Case{"close-up under pause, left through settings", &C::CamZoomOn, &C::CamZoomOff,
+                               &C::PausePanelOpen, &C::SettingsPanelClose}}) {
+        SCOPED_TRACE(c.what);
+        CanvasManager::ClearAllEvents();
+        MakeHub();
+        Animator* buttons = Group("MoveButtons", "Untagged", "PlayerController");
+        Animator* hint = Group("HintButton", "HintButton", "HintButton");
+        (hub->*c.start)();
+        (hub->*c.open)();
+        (hub->*c.end)();
+        EXPECT_TRUE(Hidden(inventory));
+        EXPECT_TRUE(Hidden(buttons));
+        EXPECT_TRUE(Hidden(hint));
+        (hub->*c.close)();
+        EXPECT_FALSE(Hidden(inventory));
+        EXPECT_FALSE(Hidden(buttons));
+        EXPECT_FALSE(Hidden(hint));
+    }
+}
+
+TEST_F(CanvasManagerTest, MoveButtonsOfACutScene_TakeNoTapsUntilTheyReturn) {
+    MakeHub();
+    Animator* buttons = Group("MoveButtons", "Untagged", "PlayerController");
+    auto* group = buttons->gameObject()->AddComponent<CanvasGroup>();
+    hub->CamZoomOn();
+    EXPECT_FALSE(group->blocksRaycasts);
+    hub->CamZoomOff();
+    EXPECT_TRUE(group->blocksRaycasts);
+}
+
+TEST_F(CanvasManagerTest, HintButton_StepsAsideWhileADialogueIsOpen) {
+    MakeHub();
+    Animator* hint = Group("HintButton", "HintButton", "HintButton");
+    hub->DialogueOpen();
+    EXPECT_TRUE(Hidden(hint));
+    hub->PausePanelOpen();
+    hub->PausePanelClose();
+    EXPECT_TRUE(Hidden(hint)) << "resuming over the dialogue keeps it aside";
+    hub->DialogueClose();
+    EXPECT_FALSE(Hidden(hint));
 }
 
 TEST_F(CanvasManagerTest, HiddenInventory_StartsInactiveAndNeverReturns) {

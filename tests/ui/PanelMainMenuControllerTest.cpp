@@ -60,6 +60,8 @@ TEST_F(PanelMainMenuTest, HintButtonRefusesWhileSomethingElseHoldsTheScreen) {
         {"camera zoom", [&] { game->camZoomOn = true; }},
         {"slowed time", [&] { w.world.SetTimeScale(0.5f); }},
         {"scene change", [&] { game->sceneIsChanging = true; }},
+        {"open dialogue", [&] { game->dialogueActive = true; }},
+        {"button hidden", [&] { game->hintInactive = true; }},
     };
     for (const Case& c : cases) {
         c.arrange();

@@ -153,6 +153,25 @@ def walk(arms=None):
     return gait(0.8, 24, 38, 2, 20, 12, lift=3, arms=arms)
 
 
+def limp():
+    """a slow, uneven walk on a hurt leg: the near leg stays stiff, the body dips onto the other"""
+    keys, period, loop = gait(1.3, 15, 20, 7, 8, 14, lift=0)
+    for i, (tm, p) in enumerate(keys):
+        p["shin_r"] = -2
+        p["lift"] = -6 if i in (1, 3) else 0
+        p["head"] = 4 + (3 if i == 2 else 0)
+        p["arm_l"] = 20
+        p["fore_l"] = 40
+    return keys, period, loop
+
+
+def treat():
+    """kneeling over someone on the ground, both hands at work in front"""
+    a = dict(KNEEL, torso=-22, head=-14, arm_r=56, fore_r=30, arm_l=48, fore_l=36)
+    b = dict(a, arm_r=50, fore_r=44, arm_l=54, fore_l=26, head=-16)
+    return [(0, a), (0.6, b), (1.2, a)], 1.2, True
+
+
 def run():
     return gait(0.5, 38, 80, 12, 45, 55, lift=10)
 
@@ -173,7 +192,7 @@ def turn():
 KNEEL = pose(torso=-3, head=2, leg_r=84, shin_r=-86, leg_l=-6, shin_l=-84, arm_r=24, fore_r=34, arm_l=10, fore_l=20)
 CROUCH = pose(torso=-32, head=20, leg_r=84, shin_r=-134, leg_l=76, shin_l=-130, arm_r=46, fore_r=64, arm_l=36, fore_l=60)
 SIT = pose(torso=8, head=-6, leg_r=124, shin_r=-100, leg_l=116, shin_l=-96, arm_r=58, fore_r=40, arm_l=50, fore_l=44)
-SLUMP = pose(torso=22, head=-10, leg_r=78, shin_r=-50, leg_l=70, shin_l=-60, arm_r=-14, fore_r=20, arm_l=-24, fore_l=16)
+SLUMP = pose(torso=24, head=-10, leg_r=84, shin_r=-34, leg_l=76, shin_l=-44, arm_r=-14, fore_r=20, arm_l=-24, fore_l=16)
 LIE = pose(torso=90, head=-8, leg_r=88, shin_r=-6, leg_l=86, shin_l=-12, arm_r=-6, fore_r=14, arm_l=-16, fore_l=10)
 CARRY = pose(arm_r=62, fore_r=34, arm_l=56, fore_l=38, head=-3)
 POINT = pose(arm_r=96, fore_r=6, arm_l=2, fore_l=8, head=3, torso=1)
@@ -183,7 +202,7 @@ WAVE_B = pose(arm_r=106, fore_r=84, arm_l=3, fore_l=6, head=1)
 SIGNAL_A = pose(arm_r=122, fore_r=30, arm_l=4, fore_l=10, head=6, torso=2)
 SIGNAL_B = pose(arm_r=112, fore_r=62, arm_l=4, fore_l=10, head=4, torso=1)
 HOLD_RIFLE = pose(arm_r=30, fore_r=70, arm_l=40, fore_l=76, head=-2)
-LOWER_RIFLE = pose(arm_r=8, fore_r=34, arm_l=14, fore_l=36, head=-6)
+LOWER_RIFLE = pose(arm_r=4, fore_r=2, arm_l=4, fore_l=10, head=-6)
 READ_MAP = pose(arm_r=40, fore_r=66, arm_l=36, fore_l=70, head=-10, torso=2)
 RADIO = pose(arm_r=94, fore_r=118, arm_l=8, fore_l=20, head=-5)
 
@@ -197,12 +216,24 @@ def hold(p, breath=True, length=2.4):
     return [(0, p), (length / 2, q), (length, p)], length, True
 
 
+def densify(keys, step=0.1):
+    """keys every `step` seconds between the given ones, each resting on the ground by itself, so a
+    long move (a fall) never sinks a foot into the ground or floats between its keys"""
+    out = []
+    for (t0, p0), (t1, p1) in zip(keys, keys[1:]):
+        n = max(1, round((t1 - t0) / step))
+        for i in range(n):
+            out.append((round(t0 + (t1 - t0) * i / n, 3), mix(p0, p1, i / n)))
+    out.append(keys[-1])
+    return out
+
+
+BUCKLE = pose(torso=-6, head=-10, leg_r=46, shin_r=-88, leg_l=34, shin_l=-82, arm_r=16, fore_r=20, arm_l=10, fore_l=16)
+
+
 def fall():
-    # a gentle collapse: the knees go, the body sinks back and comes to rest lying down
-    mid = mix(STAND, KNEEL, 0.8)
-    mid["torso"] = 4
-    mid["head"] = -6
-    return [(0, STAND), (0.45, mid), (0.95, SLUMP), (1.6, LIE)], 1.6, False
+    # a gentle collapse: the knees go, he sits back onto the ground and comes to rest lying down
+    return densify([(0, STAND), (0.4, BUCKLE), (0.9, SLUMP), (1.6, LIE)]), 1.6, False
 
 
 def salute():
@@ -224,6 +255,7 @@ HUMAN_STATES = [
     ("Fall", fall, "fall"), ("Lie", lambda: hold(LIE, breath=False), "lie"), ("Sit", lambda: hold(SIT), "sit"),
     ("Carry", lambda: hold(CARRY), "carry"), ("CarryWalk", lambda: walk(arms=dict(arm_r=62, fore_r=34, arm_l=56, fore_l=38)), "carry_walk"),
     ("Point", lambda: hold(POINT), "point"), ("Salute", salute, "salute"), ("Wave", wave, "wave"),
+    ("Limp", limp, "limp"), ("Treat", treat, "treat"),
 ]
 EXTRA_STATES = {
     "signal": ("Signal", signal, "signal"),
@@ -235,7 +267,7 @@ EXTRA_STATES = {
 }
 # bool parameter that holds each pose state (entered from Idle, left for Idle when false)
 POSE_BOOLS = [("fall", "Fall"), ("lie", "Lie"), ("kneel", "Kneel"), ("crouch", "Crouch"), ("sit", "Sit"), ("carry", "Carry"),
-              ("point", "Point"), ("wave", "Wave")]
+              ("point", "Point"), ("wave", "Wave"), ("treat", "Treat")]
 EXTRA_BOOLS = {"signal": ("signal", "Signal"), "rifle": ("rifle", "HoldRifle"), "rifle_low": ("lowerRifle", "LowerRifle"),
                "map": ("map", "ReadMap"), "radio": ("radio", "Radio")}
 
@@ -279,7 +311,7 @@ def human_controller(clip_dir, extras):
         name, _, stem = EXTRA_STATES[e]
         states.append({"name": name, "clip": rel("%s/%s.anim.json" % (clip_dir, stem))})
     bools = POSE_BOOLS + [EXTRA_BOOLS[e] for e in extras if e in EXTRA_BOOLS]
-    params = [{"name": n, "type": "Bool"} for n in ("walk", "talk", "run")]
+    params = [{"name": n, "type": "Bool"} for n in ("walk", "talk", "run", "limp")]
     params += [{"name": n, "type": "Bool"} for n, _ in bools]
     params += [{"name": "turn", "type": "Trigger"}, {"name": "salute", "type": "Trigger"}]
     tr = [T("Any", "Turn", [("turn", True)], duration=0)]
@@ -299,6 +331,11 @@ def human_controller(clip_dir, extras):
         tr.append(T("Talk", st, [(b, True)], duration=0.35))
         if st in ("ReadMap",):
             tr.append(T("Walk", st, [(b, True), ("walk", False)], duration=0.3))
+    tr.append(T("Idle", "Limp", [("limp", True), ("walk", True)], duration=0.2))
+    tr.append(T("Walk", "Limp", [("limp", True)], duration=0.2))
+    tr.append(T("Limp", "Walk", [("limp", False)], duration=0.2))
+    tr.append(T("Limp", "Idle", [("walk", False)], duration=0.25))
+    tr.append(T("Limp", "Fall", [("fall", True)], duration=0.1))
     tr.append(T("Idle", "Run", [("run", True)], duration=0.1))
     tr.append(T("Walk", "Run", [("run", True)], duration=0.15))
     tr.append(T("Idle", "Walk", [("walk", True)], duration=0.1))

@@ -9,6 +9,7 @@ import chars
 from pen import Pen, outline
 
 LOOK = dict(chars.NAOLAMI, hat=None, hair_style="crop")
+SOUL_LOOK = dict(chars.SOUL, hat=None, hair_style="crop")
 
 
 def draw_head_front(p, c, layer=None):
@@ -142,9 +143,13 @@ def prop_cigar_lit(p, b, c):
 
 
 def build():
-    c = LOOK
+    build_front(LOOK, "naolami_front", "NaolamiFront", None)
+    build_front(SOUL_LOOK, "naolami_soul_front", "NaolamiSoulFront", [1, 1, 1, 0.85])
+
+
+def build_front(c, name, prefab, color):
     b = chars.build_of(c)
-    folder = "characters/naolami_front/"
+    folder = "characters/%s/" % name
     parts = []
     H = b["H"]
     nx, nh = 0, b["neck"]
@@ -190,8 +195,11 @@ def build():
     draw_torso_front(p, b, c)
     draw_head_front(p.sub(nx, nh - 14 * k, k), c)
     s.save(folder + "full.svg")
+    if c.get("soul"):
+        anchor = chars.prop_glow(chars.Part((-H, H, -H, H * 2), (0, 0)).pen, b, c)
+        add("Torso/Glow", "prop_glow", (-H * 0.45, H * 0.45, -H * 0.08, H * 1.18), anchor, lambda p: chars.prop_glow(p, b, c), -1, "Torso")
     write_clips(b)
-    cast_prefabs.prefab_from_parts("NaolamiFront", "human", H / 100.0, 90, parts, "animations/characters/naolami_front.controller.json")
+    cast_prefabs.prefab_from_parts(prefab, "human", H / 100.0, 90, parts, "animations/characters/naolami_front.controller.json", color)
 
 
 def fpose(**kw):
@@ -218,7 +226,7 @@ def write_clips(b):
     idle = [(0, rest), (1.4, fpose(arm_l=-2, arm_r=2, head=-2, lift=-1.2)), (2.8, rest)]
     walk = [(0, rest), (0.25, fpose(arm_l=-5, arm_r=6, torso=1.5, lift=4)), (0.5, rest), (0.75, fpose(arm_l=-6, arm_r=5, torso=-1.5, lift=4)),
             (1.0, rest)]
-    talk = [(0, rest), (0.5, fpose(arm_l=-3, arm_r=18, fore_r=-40, head=3)), (1.0, fpose(arm_l=-3, arm_r=10, fore_r=-24, head=-2)),
+    talk = [(0, rest), (0.5, fpose(arm_l=-3, arm_r=4, fore_r=-34, head=3)), (1.0, fpose(arm_l=-3, arm_r=2, fore_r=-18, head=-2)),
             (1.6, rest)]
     turn = [(0, rest), (0.1, dict(rest, sx=0.3)), (0.24, rest)]
     states = []

@@ -16,13 +16,13 @@ PAGES = [
     [("Kyle", "kyle"), ("Anna", "ana"), ("AnnaHospital", "ana_hospital"), ("AnnaBlue", "ana_blue"), ("Doctor", "doc")],
     [("Naomi", "naomi"), ("MaxPuppy", "max_puppy"), ("MaxAdult", "max_adult"), ("Baby", None), ("KyleUniform", "kyle")],
     [("Jikyle", "jikyle"), ("Lex", "lex"), ("Delanna", "delanna"), ("NaolamiSide", "naolami_side"), ("NaolamiFront", "naolami_front")],
-    [("NaolamiSoul", "soul"), ("EnemySoldier", "enemy"), ("MapSoldier", None), ("SoldierA", None), ("SoldierB", None), ("SoldierC", None)],
+    [("NaolamiSoul", "soul"), ("NaolamiSoulFront", None), ("EnemySoldier", "enemy"), ("MapSoldier", None), ("SoldierA", None), ("SoldierB", None), ("SoldierC", None)],
 ]
 # pages of poses: (prefab, [state, ...]) shown by small controllers that start in that state
 POSE_PAGES = [
     ("Kyle", ["Walk", "Run", "Kneel", "Crouch", "Sit", "Carry"]),
     ("KyleUniform", ["Point", "Salute", "Wave", "Fall", "Lie", "Talk"]),
-    ("Jikyle", ["HoldRifle", "LowerRifle", "Kneel", "CarryWalk", "Lie", "Sit"]),
+    ("Jikyle", ["HoldRifle", "LowerRifle", "Limp", "Treat", "CarryWalk", "Sit"]),
     ("MaxAdult", ["Idle", "Walk", "Sit", "Lie", "Bark", "Shake"]),
 ]
 EXTRA_POSES = [("EnemySoldier", "Signal"), ("MapSoldier", "ReadMap"), ("Delanna", "Radio"), ("Lex", "HoldRifle"),
@@ -82,8 +82,12 @@ def build():
             with open(os.path.join(ROOT, ctl), "w") as f:
                 f.write(dumps(single))
             x = x0 - PAGE_W / 2 + step * (i + 0.5)
-            objs.append({"prefab": "characters/" + pf, "name": "%s%s" % (pf, state), "position": [round(x, 3), GROUND, 0],
-                         "components": {"Animator": {"controller": ctl}}})
+            o = {"prefab": "characters/" + pf, "name": "%s%s" % (pf, state), "position": [round(x, 3), GROUND, 0],
+                 "components": {"Animator": {"controller": ctl}}}
+            if state in ("HoldRifle", "LowerRifle"):
+                # the rifle comes off the back into the hands, as a scene does before these poses
+                o["overrides"] = {"Torso/Rifle": {"active": False}, "Torso/ArmR/Fore/RifleHeld": {"active": True}}
+            objs.append(o)
         page_x.append(x0)
         x0 += PAGE_W + 2
     # the camera holds each page for two seconds

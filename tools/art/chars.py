@@ -316,10 +316,10 @@ def tpts(b, pts):
     return [(u * b["tw"] + b["H"] * 0.005, b["hip"] + v * b["L"]) for u, v in pts]
 
 
-def tpath(b, spec):
+def tpath(b, cmds):
     """a path in the torso frame: [("M", (u, v)), ("C", (u, v), (u, v), (u, v)), ("L", (u, v)), ("Z",)]"""
     out = []
-    for cmd, *pts in spec:
+    for cmd, *pts in cmds:
         out.append(cmd)
         for x, h in tpts(b, pts):
             out.append("%s %s" % (fmt(x), fmt(h)))
@@ -370,8 +370,13 @@ def draw_torso(p, b, c):
         return
     if kind in ("gown", "dress"):
         hem = b["knee"] + (8 if kind == "gown" else 18)
-        p.path(tpath(b, skirt_outline(b, 0.55, hem, 0.2 if kind == "dress" else 0.1)), top, **ol)
-        p.path(tpath(b, torso_outline(b, 0.3)), top, **ol)
+        if kind == "gown":
+            # one smock from the shoulders: the skirt is drawn over the bodice and round the belly
+            p.path(tpath(b, torso_outline(b, 0.3)), top, **ol)
+            p.path(tpath(b, skirt_outline(b, 0.72, hem, 0.1)), top, **ol)
+        else:
+            p.path(tpath(b, skirt_outline(b, 0.55, hem, 0.2)), top, **ol)
+            p.path(tpath(b, torso_outline(b, 0.3)), top, **ol)
         if kind == "gown":
             for u, v in ((-0.5, 0.9), (0.3, 0.8), (-0.2, 0.6), (0.6, 0.5), (-0.6, 0.3), (0.2, 0.2), (-0.3, -0.1), (0.5, -0.3),
                          (-0.7, -0.5), (0.1, -0.6), (0.7, -0.7)):
@@ -602,13 +607,18 @@ def prop_rifle_slung(p, b, c):
 
 
 def prop_rifle_held(p, b, c):
-    """a rifle held across the body in the near hand, muzzle forward and up, never aimed"""
+    """a rifle in the near hand, muzzle forward and down while the arm hangs (HoldRifle raises the
+    forearm so that it stands across the body, muzzle up; it is never aimed)"""
     w = wrist_at(b, True)
     hx, hh = w[0] + 1, w[1] - b["hand"] * 0.9
     wood, steel = "#7a5432", "#4a4a48"
-    p.capsule((hx - 40, hh - 14), 7, (hx + 8, hh + 2), 5.5, wood, **outline(wood))
-    p.capsule((hx + 8, hh + 2), 4.5, (hx + 96, hh + 32), 3, steel, **outline(steel, 1.6))
-    p.capsule((hx + 10, hh + 1), 4.5, (hx + 60, hh + 19), 4, wood, **outline(wood, 1.6))
+    ux, uh = math.cos(math.radians(-40)), math.sin(math.radians(-40))
+
+    def at(d):
+        return (hx + ux * d, hh + uh * d)
+    p.capsule(at(-44), 7, at(6), 5.5, wood, **outline(wood))
+    p.capsule(at(6), 4.5, at(100), 3, steel, **outline(steel, 1.6))
+    p.capsule(at(8), 4.5, at(62), 4, wood, **outline(wood, 1.6))
     return (hx, hh)
 
 
@@ -858,7 +868,7 @@ def prop_box(b, prop, anchor):
     if prop == "rifle":
         return (x - 70, x + 70, h - 130, h + 150)
     if prop == "rifle_held":
-        return (x - 60, x + 110, h - 30, h + 50)
+        return (x - 50, x + 90, h - 80, h + 45)
     if prop == "lamp":
         return (x - 22, x + 28, h - 42, h + 12)
     if prop == "map":

@@ -108,8 +108,6 @@ def draw_portrait(s, adult):
     if not adult:
         s.end()
         s.path("M33 %s q2 6 5 0 Z" % fmt(Y(35.5)), "#f27a8a")
-    else:
-        s.ellipse(19, Y(40), 3, 4, "#6a4a2e", opacity=0.8)
     s.end()
 
 

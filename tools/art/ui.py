@@ -307,34 +307,39 @@ def build():
     glyph_button(g_bulb, 120, "#c97310", True, 0.7).save(P + "hint_button_pressed.svg")
     glyph_button(g_close, 100, "#c9553d", gscale=0.5).save(P + "close_button.svg")
 
-    # hint finger: pointing down, fingertip at bottom centre (pivot [0.5,0])
+    # hint finger: pointing down, its tip at the bottom centre (pivot [0.5, 0.02]); a dark outline
+    # and a soft light halo keep it readable on pale walls and dark nights alike
     s = Svg(160, 220)
     sk, skd = "#ffd9b8", "#eab58f"
-    s.path("M60 8 H112 Q130 8 130 28 V76 Q130 96 112 100 L104 118 Q100 126 100 134 V196 Q100 214 84 214 Q68 214 68 196 V132 "
-           "Q48 118 40 96 Q32 76 36 40 Q38 8 60 8 Z", "#000000", opacity=0.18, transform="translate(5 5)")
-    s.rect(50, 0, 84, 38, "#3f7fbf", rx=12)
-    s.rect(50, 0, 84, 14, "#5a9ad6", rx=7)
-    s.path("M56 30 H120 Q136 34 134 58 L130 96 Q126 112 108 116 L100 124 V196 Q100 214 84 214 Q68 214 68 196 V132 "
-           "Q50 120 44 100 Q38 80 42 54 Q44 32 56 30 Z", sk)
-    for x in (104, 119):
+    hand = ("M52 30 H116 Q132 34 130 58 L126 96 Q122 112 104 116 L96 124 V196 Q96 214 80 214 Q64 214 64 196 V132 "
+            "Q46 120 40 100 Q34 80 38 54 Q40 32 52 30 Z")
+    s.path(hand, WHITE, opacity=0.55, stroke=WHITE, stroke_width=14, stroke_opacity=0.35, stroke_linejoin="round")
+    s.path(hand, "#000000", opacity=0.2, transform="translate(4 5)")
+    s.rect(46, 0, 84, 38, "#3f7fbf", rx=12)
+    s.rect(46, 0, 84, 14, "#5a9ad6", rx=7)
+    s.path(hand, sk, stroke="#5b3a24", stroke_width=4, stroke_linejoin="round")
+    for x in (100, 115):
         s.path("M%d 64 Q%d 50 %d 64 V98" % (x - 10, x - 3, x + 4), "none", stroke=skd, stroke_width=4)
-    s.path("M76 206 Q84 210 92 206", "none", stroke=skd, stroke_width=4)
-    s.path("M86 130 V188", "none", stroke=WHITE, stroke_width=6, stroke_opacity=0.45)
+    s.path("M72 206 Q80 210 88 206", "none", stroke=skd, stroke_width=4)
+    s.path("M82 130 V188", "none", stroke=WHITE, stroke_width=6, stroke_opacity=0.45)
     s.save(P + "hint_finger.svg")
 
-    # dialogue box 1500x300, face sits on the left inside a frame
-    s = Svg(1500, 300)
-    s.path(rrect_path(0, 14, 1500, 286, 56), "#000000", opacity=0.25)
-    s.path(rrect_path(0, 0, 1500, 286, 56), s.lin([(0, "#2c3e55", 0.94), (1, "#1a2533", 0.94)]), box=(0, 0, 1500, 286))
-    s.path(rrect_path(10, 10, 1480, 266, 48), "none", stroke=WHITE, stroke_width=3, stroke_opacity=0.22)
-    s.path(rrect_path(270, 26, 360, 54, 27), ORANGE, opacity=0.9)  # name plate
-    s.save(P + "dialogue_box.svg")
-    s = Svg(1500, 300)
-    s.path(rrect_path(0, 14, 1500, 286, 56), "#000000", opacity=0.25)
-    s.path(rrect_path(0, 0, 1500, 286, 56), s.lin([(0, "#2c3e55", 0.94), (1, "#1a2533", 0.94)]), box=(0, 0, 1500, 286))
-    s.path(rrect_path(10, 10, 1480, 266, 48), "none", stroke=WHITE, stroke_width=3, stroke_opacity=0.22)
+    # hint bar: a slim strip across the top of the screen, the step's words on the left, the close
+    # button on the right (the inventory is hidden while a hint shows)
+    s = Svg(1300, 150)
+    s.path(rrect_path(0, 10, 1300, 140, 44), "#000000", opacity=0.28)
+    s.path(rrect_path(0, 0, 1300, 140, 44), s.lin([(0, "#33496a", 0.96), (1, "#1f2c3d", 0.96)]), box=(0, 0, 1300, 140))
+    s.path(rrect_path(10, 10, 1280, 120, 36), "none", stroke=WHITE, stroke_width=3, stroke_opacity=0.22)
+    s.circle(76, 70, 40, ORANGE, opacity=0.95)
+    s.save(P + "hint_bar.svg")
+
+    # dialogue box 1400x240: the strip between the two move buttons; the face frame sits at its left
+    s = Svg(1400, 240)
+    s.path(rrect_path(0, 10, 1400, 230, 48), "#000000", opacity=0.25)
+    s.path(rrect_path(0, 0, 1400, 230, 48), s.lin([(0, "#2c3e55", 0.95), (1, "#1a2533", 0.95)]), box=(0, 0, 1400, 230))
+    s.path(rrect_path(9, 9, 1382, 212, 40), "none", stroke=WHITE, stroke_width=3, stroke_opacity=0.22)
     s.save(P + "dialogue_box_plain.svg")
-    s = Svg(360, 54); s.path(rrect_path(0, 0, 360, 54, 27), ORANGE); s.save(P + "dialogue_nameplate.svg")
+    s = Svg(300, 50); s.path(rrect_path(0, 0, 300, 50, 25), ORANGE); s.save(P + "dialogue_nameplate.svg")
     s = Svg(48, 40)
     s.path("M6 8 Q4 4 9 4 H39 Q44 4 42 8 L27 33 Q24 38 21 33 Z", ORANGE2)
     s.save(P + "dialogue_next.svg")

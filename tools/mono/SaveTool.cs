@@ -12,6 +12,7 @@
 using System;
 using System.Collections.Generic;
 using System.IO;
+using System.Runtime.Serialization;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
@@ -26,6 +27,38 @@ public class GameManager
         public List<int> scenesUnlocked;
         public List<string> checkPoints;
         public int hintID;
+    }
+}
+
+// A GameData as an older or another build of the class wrote it: written under the class's own
+// name, with one member left out or written with another integer type.
+[Serializable]
+public class GameDataVariant : ISerializable
+{
+    readonly GameManager.GameData data;
+    readonly string leftOut;
+    readonly object hintAs;
+
+    public GameDataVariant(GameManager.GameData data, string leftOut, object hintAs)
+    {
+        this.data = data;
+        this.leftOut = leftOut;
+        this.hintAs = hintAs;
+    }
+
+    public void GetObjectData(SerializationInfo info, StreamingContext context)
+    {
+        info.SetType(typeof(GameManager.GameData));
+        var members = new Dictionary<string, object>();
+        members["systemInfo"] = data.systemInfo;
+        members["volume"] = data.volume;
+        members["inventory"] = data.inventory;
+        members["scenesUnlocked"] = data.scenesUnlocked;
+        members["checkPoints"] = data.checkPoints;
+        members["hintID"] = hintAs ?? data.hintID;
+        foreach (var member in members)
+            if (member.Key != leftOut)
+                info.AddValue(member.Key, member.Value, member.Value.GetType());
     }
 }
 
@@ -92,8 +125,14 @@ public static class SaveTool
         return data;
     }
 
+    // A collection left out of an older record reads as null; the game takes it as empty.
     static void DumpValues(GameManager.GameData data, string path)
     {
+        data.systemInfo = data.systemInfo ?? new Dictionary<string, int>();
+        data.volume = data.volume ?? new Dictionary<string, float>();
+        data.inventory = data.inventory ?? new Dictionary<int, int>();
+        data.scenesUnlocked = data.scenesUnlocked ?? new List<int>();
+        data.checkPoints = data.checkPoints ?? new List<string>();
         var lines = new List<string>();
         foreach (var p in data.systemInfo)
             lines.Add("systemInfo " + EncodeText(p.Key) + " " + p.Value);
@@ -109,7 +148,7 @@ public static class SaveTool
         File.WriteAllLines(path, lines.ToArray());
     }
 
-    static void Write(GameManager.GameData data, string path)
+    static void Write(object data, string path)
     {
         using (var stream = File.Create(path))
             new BinaryFormatter().Serialize(stream, data);
@@ -180,6 +219,13 @@ public static class SaveTool
         removed.checkPoints.RemoveAt(0);
         removed.scenesUnlocked.RemoveAt(2);
         Write(removed, Path.Combine(folder, "removed.dat"));
+
+        Write(new GameDataVariant(Typical(), "hintID", null), Path.Combine(folder, "older_without_hint.dat"));
+        Write(new GameDataVariant(Typical(), "inventory", null), Path.Combine(folder, "older_without_inventory.dat"));
+        Write(new GameDataVariant(Typical(), null, (long)4), Path.Combine(folder, "hint_as_int64.dat"));
+        Write(new GameDataVariant(Typical(), null, (short)4), Path.Combine(folder, "hint_as_int16.dat"));
+        Write(new GameDataVariant(Typical(), null, (byte)4), Path.Combine(folder, "hint_as_byte.dat"));
+        Write(new GameDataVariant(Typical(), null, 5000000000L), Path.Combine(folder, "hint_beyond_int32.dat"));
 
         using (var stream = File.Create(Path.Combine(folder, "other_class.dat")))
             new BinaryFormatter().Serialize(stream, Typical().systemInfo);

@@ -563,6 +563,24 @@ Audio SignalLight(Rng& rng) {
     return AsAudio(Trim(ReverbMono(out, {0.2f, 0.5f, 0.1f}), 0.3, 0.08));
 }
 
+Audio TapLook(Rng& rng) {
+    // A soft wooden tock and a small rising bell: "let's have a look".
+    Mono out = Blip(Wave::Sine, 520.0, 440.0, 0.09, 0.02);
+    MixInto(out, Burst(NoiseColour::Pink, 0.03, FilterType::BandPass, 1800.0, 2.0, 0.0005, 0.006, rng), 0.25f);
+    MixInto(out, NoteOf(Instrument::MusicBox, "E6", 0.08, 0.5f, rng), 0.35f, 0.05);
+    MixInto(out, NoteOf(Instrument::MusicBox, "A6", 0.08, 0.4f, rng), 0.3f, 0.12);
+    return AsAudio(Trim(ReverbMono(out, {0.3f, 0.4f, 0.2f}), 0.5, 0.2));
+}
+
+Audio Nope(Rng& rng) {
+    // Two muted notes falling a third: that does not go there.
+    Mono out;
+    MixInto(out, NoteOf(Instrument::Harp, "E4", 0.12, 0.6f, rng), 0.7f);
+    MixInto(out, NoteOf(Instrument::Harp, "C4", 0.16, 0.5f, rng), 0.7f, 0.14);
+    Filter(out, FilterType::LowPass, 2400.0);
+    return AsAudio(Trim(ReverbMono(out, {0.25f, 0.4f, 0.15f}), 0.6, 0.2));
+}
+
 }  // namespace
 
 std::vector<Clip> SfxClips() {
@@ -622,6 +640,8 @@ std::vector<Clip> SfxClips() {
          Flashback},
         {"sfx/signal_light", false, Mastering::Effect, "The enemy soldier's signal lamp shutter",
          SignalLight},
+        {"sfx/tap_look", false, Mastering::Effect, "A tap that looks at something (SmartReply)", TapLook},
+        {"sfx/nope", false, Mastering::Effect, "A wrong item or a tap too early (SmartReply)", Nope},
     };
 }
 

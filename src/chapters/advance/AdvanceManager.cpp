@@ -10,13 +10,12 @@ void AdvanceManager::Awake() {
 }
 
 void AdvanceManager::Start() {
-    StartSequence("WaitForEnd", WaitForEnd());
+    StartSequence("SceneChange", WaitForEnd());
 }
 
-// Polls, every frame, for the chapter's closing checkpoints.
 Task AdvanceManager::WaitForEnd() {
     co_await WaitForCheckpoints(1);
-    co_await WaitSeconds(3.0f);
+    co_await WaitSeconds(kEndSeconds);
     SceneTransition();
 }
 

@@ -144,9 +144,9 @@ Task ArrivalTextControl::SceneChange() {
 }
 
 TW_REGISTER_COMPONENT(ArrivalTextControl) {
-    t.Field("arrivalTexts", &ArrivalTextControl::arrivalTexts);
-    t.Field("captionsENG", &ArrivalTextControl::captionsENG);
-    t.Field("captionsJPN", &ArrivalTextControl::captionsJPN);
+    t.Field("arrivalTexts", &ArrivalTextControl::arrivalTexts).Required();
+    t.Field("captionsENG", &ArrivalTextControl::captionsENG).Required();
+    t.Field("captionsJPN", &ArrivalTextControl::captionsJPN).Required();
     t.Field("fontENG", &ArrivalTextControl::fontENG);
     t.Field("fontJPN", &ArrivalTextControl::fontJPN);
     t.Op("ClickForTextChange", &ArrivalTextControl::ClickForTextChange);

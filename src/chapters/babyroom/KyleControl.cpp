@@ -3,6 +3,7 @@
 #include "actions/SmartUtilities.h"
 #include "core/GameManager.h"
 #include "engine/anim/Animator.h"
+#include "player/PlayerControl.h"
 
 namespace tw {
 
@@ -26,6 +27,22 @@ void KyleControl::EnterPortal() {
     StartSequence("SceneChange", SceneChange());
 }
 
+void KyleControl::WalkIntoPortal() {
+    auto* walker = GetComponent<PlayerControl>();
+    if (walker == nullptr || portalDoor == nullptr) {
+        return;
+    }
+    const float door = portalDoor->position().x;
+    walker->playerClamp = true;
+    if (gameObject()->position().x >= door) {
+        walker->minPos.x = door;
+        walker->WalkLeft();
+    } else {
+        walker->maxPos.x = door;
+        walker->WalkRight();
+    }
+}
+
 void KyleControl::FixedUpdate() {
     if (!spin) {
         return;
@@ -47,6 +64,7 @@ Task KyleControl::SceneChange() {
     anim->SetBool("enterPortal", true);
     co_await WaitSeconds(kEnterSeconds);
     spin = true;
+    smartS->MasterEventCallBack(2);
     for (int glow = 0; glow < 3; ++glow) {
         smartS->MasterFadeInLerp(glow, kGlowFadeSeconds);
     }
@@ -62,9 +80,11 @@ TW_REGISTER_COMPONENT(KyleControl) {
     t.Field("shortArm", &KyleControl::shortArm);
     t.Field("spinSpeedLong", &KyleControl::spinSpeedLong);
     t.Field("spinSpeedShort", &KyleControl::spinSpeedShort);
+    t.Field("portalDoor", &KyleControl::portalDoor);
     t.Op("FaceWall", &KyleControl::FaceWall);
     t.Restore("GelHasBeenApplied", &KyleControl::GelHasBeenApplied);
     t.Op("EnterPortal", &KyleControl::EnterPortal);
+    t.Op("WalkIntoPortal", &KyleControl::WalkIntoPortal);
 }
 
 }  // namespace tw

@@ -1,5 +1,7 @@
-// Kyle in the baby room: turns to the wall once the gel is on, and at the end steps into the
-// portal while the clock's two hands spin backwards and the tunnel's three glows fade in.
+// Kyle in the baby room: turns to the wall once the gel is on, and at the end walks into the
+// portal while the clock's two hands spin backwards and the tunnel's three glows fade in. Event 1
+// of his dispatcher fires as he steps in (it calls WalkIntoPortal), event 2 as the hands begin to
+// spin, event 0 at the very end.
 #pragma once
 
 #include "engine/Engine.h"
@@ -27,12 +29,16 @@ public:
     float spinSpeedLong = 0.0f;
     float spinSpeedShort = 0.0f;
     bool spin = false;
+    // Set in the scene: the portal he walks into.
+    GameObject* portalDoor = nullptr;
 
     void FaceWall();
     // Restore after BBRGelApplied: already facing the wall.
     void GelHasBeenApplied();
     // The last step of the chapter; ends with event 0.
     void EnterPortal();
+    // Walks him, wherever he stands, up to the portal's middle (his walking limit becomes it).
+    void WalkIntoPortal();
 
     void Awake() override;
     void FixedUpdate() override;

@@ -10,11 +10,12 @@ void Battlefield01Manager::Awake() {
 }
 
 void Battlefield01Manager::Start() {
-    StartSequence("WaitForEnd", WaitForEnd());
+    StartSequence("ChangeScene", ChangeScene());
 }
 
-// Polls, every frame, for the chapter's closing checkpoints.
-Task Battlefield01Manager::WaitForEnd() {
+// Polls, every frame, for the chapter's closing checkpoints (the first three configured): a chapter
+// continued with all three recorded ends again a second after it starts.
+Task Battlefield01Manager::ChangeScene() {
     co_await WaitForCheckpoints(3);
     co_await WaitSeconds(1.0f);
     SceneTransition();

@@ -1,4 +1,5 @@
-// The manager of the first battlefield.
+// The manager of the first battlefield: opens the second baby-room visit once the three checkpoints
+// the scene names first in checkpointsToClear are all recorded, a second after the last.
 #pragma once
 
 #include "scenes/LevelManager_Base.h"
@@ -11,7 +12,7 @@ public:
     void Start() override;
 
 private:
-    Task WaitForEnd();
+    Task ChangeScene();
 };
 
 }  // namespace tw

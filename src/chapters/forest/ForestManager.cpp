@@ -1,5 +1,7 @@
 #include "chapters/forest/ForestManager.h"
 
+#include "actions/SmartUtilities.h"
+#include "core/GameManager.h"
 #include "scenes/SceneFlow.h"
 
 namespace tw {
@@ -7,6 +9,20 @@ namespace tw {
 void ForestManager::Awake() {
     SetNextScene(SceneFlow::kAdvance);
     LevelManager_Base::Awake();
+    smartS = GetComponent<SmartUtilities>();
+}
+
+void ForestManager::Start() {
+    if (GameManager::instance->HasCheckPoint(checkpointsToClear.at(kDeerReturnedEntry))) {
+        return;
+    }
+    StartSequence("Deer2Return", Deer2Return());
+}
+
+Task ForestManager::Deer2Return() {
+    co_await WaitForCheckpoints(kDeerGateEntries);
+    smartS->MasterActivateObject(0);
+    smartS->MasterEventCallBack(0);
 }
 
 TW_REGISTER_COMPONENT(ForestManager) {

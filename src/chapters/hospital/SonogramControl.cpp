@@ -9,6 +9,8 @@ namespace tw {
 namespace {
 
 constexpr int kGlitchDialogue = 1;
+// The close-up marker that shows the screen, and the "1918" on it, whole.
+constexpr int kScreenCloseUp = 0;
 
 }  // namespace
 
@@ -18,10 +20,13 @@ void SonogramControl::Awake() {
 }
 
 void SonogramControl::ItemPickup() {
-    if (sonogramTouched) {
+    // Tapped while the doctor is still talking, the glitch would break into her explanation (and
+    // the gel's clue); the monitor answers once the room is quiet again.
+    if (sonogramTouched || GameManager::instance->dialogueActive) {
         return;
     }
     smartS->MasterCameraShakeFlashBoth();
+    smartS->MasterStartCameraZoom(kScreenCloseUp);
     sonogramTouched = true;
     StartSequence("SonogramGlitch", SonogramGlitch());
 }
@@ -32,6 +37,7 @@ Task SonogramControl::SonogramGlitch() {
     smartS->MasterInitiateDialogue(kGlitchDialogue);
     co_await WaitWhile([] { return GameManager::instance->dialogueActive; });
     smartS->MasterPickupItem();
+    smartS->MasterEndCameraZoom();
     co_await WaitSeconds(1.0f);
     gameObject()->SetActive(false);
 }

@@ -1,34 +1,29 @@
 #include "chapters/landmark/LandmarkManager.h"
 
+#include "actions/SmartUtilities.h"
 #include "core/GameManager.h"
-#include "core/SmartSave.h"
 #include "scenes/SceneFlow.h"
 
 namespace tw {
 
-namespace {
-
-// In the scene's dialogue list: the chapter's closing dialogue.
-constexpr int kClosingDialogue = 4;
-
-}  // namespace
-
 void LandmarkManager::Awake() {
+    smartS = GetComponent<SmartUtilities>();
     SetNextScene(SceneFlow::kBattlefield01);
     LevelManager_Base::Awake();
 }
 
 void LandmarkManager::Start() {
-    StartSequence("WaitForEnd", WaitForEnd());
+    StartSequence("SceneChange", SceneChangeSequence());
 }
 
-// Polls, every frame, for the chapter's closing checkpoints.
-Task LandmarkManager::WaitForEnd() {
+Task LandmarkManager::SceneChangeSequence() {
     co_await WaitForCheckpoints(1);
-    co_await WaitSeconds(2.0f);
-    SendMessage(gameObject(), "MasterInitiateDialogue", {OpArg(kClosingDialogue)});
+    co_await WaitSeconds(kDialogueDelaySeconds);
+    // A dialogue the player is still reading is not cut off by the closing one.
     co_await WaitWhile([] { return GameManager::instance->dialogueActive; });
-    co_await WaitSeconds(1.5f);
+    smartS->MasterInitiateDialogue(kClosingDialogue);
+    co_await WaitWhile([] { return GameManager::instance->dialogueActive; });
+    co_await WaitSeconds(kTransitionDelaySeconds);
     SceneTransition();
 }
 

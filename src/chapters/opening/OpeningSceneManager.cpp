@@ -1,5 +1,6 @@
 #include "chapters/opening/OpeningSceneManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "actions/SmartUtilities.h"
@@ -43,6 +44,21 @@ void OpeningSceneManager::FixedUpdate() {
     WalkAlong(kyle01, moveSpeed * step);
     WalkAlong(kyle02, moveSpeed2 * step);
     WalkAlong(max, moveSpeed2 * step);
+    FollowKyle01();
+}
+
+// Kyle walks the street for as long as his dialogue lasts, so the camera walks with him rather
+// than let him leave the picture before his own lines.
+void OpeningSceneManager::FollowKyle01() {
+    if (!following_ || followLead == 0.0f || cam == nullptr || kyle01 == nullptr) {
+        return;
+    }
+    Vec3 at = cam->gameObject()->position();
+    const float wanted = std::min(kyle01->position().x + followLead, followEndX);
+    if (wanted > at.x) {
+        at.x = wanted;
+        cam->gameObject()->SetPosition(at);
+    }
 }
 
 // Along the walker's own axes, like every mover of the game, so a figure set at an angle in a
@@ -58,6 +74,7 @@ void OpeningSceneManager::WalkAlong(GameObject* walker, float distance) {
 }
 
 void OpeningSceneManager::PlaceCamera(GameObject* marker) {
+    following_ = false;
     if (cam != nullptr && marker != nullptr) {
         cam->gameObject()->SetPosition(marker->position());
     }
@@ -146,6 +163,8 @@ TW_REGISTER_COMPONENT(OpeningSceneManager) {
     t.Field("maxAnim", &OpeningSceneManager::maxAnim);
     t.Field("moveSpeed", &OpeningSceneManager::moveSpeed);
     t.Field("moveSpeed2", &OpeningSceneManager::moveSpeed2);
+    t.Field("followLead", &OpeningSceneManager::followLead);
+    t.Field("followEndX", &OpeningSceneManager::followEndX);
 }
 
 }  // namespace tw

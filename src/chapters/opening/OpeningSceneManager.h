@@ -43,6 +43,10 @@ public:
     // Speeds of kyle01, and of kyle02 and max; both start at their scene values.
     float moveSpeed = 0.0f;
     float moveSpeed2 = 0.0f;
+    // Set in the scene: in shot 1 the camera keeps Kyle this far left of the view's middle once he
+    // has walked there (0: the camera stays put), up to x `followEndX`; the first cut ends it.
+    float followLead = 0.0f;
+    float followEndX = 0.0f;
 
     void Awake() override;
     void Start() override;
@@ -53,6 +57,9 @@ private:
     // Puts the camera at a shot's marker, position z included.
     void PlaceCamera(GameObject* marker);
     static void WalkAlong(GameObject* walker, float distance);
+    // Keeps shot 1's Kyle in view as he walks.
+    void FollowKyle01();
+    bool following_ = true;
 };
 
 }  // namespace tw

@@ -32,14 +32,15 @@ void Collect(std::vector<ContentProblem>& into, const ContentError& e) {
 }
 
 // Builds the objects of `objects` without running any hook, lets the checks look, removes them.
+// What keeps them from building goes to `build`, what the checks find to `checks`.
 void CheckObjects(World& world, const Node& objects, const std::string& file, bool runSceneChecks,
-                  std::vector<ContentProblem>& problems) {
+                  std::vector<ContentProblem>& build, std::vector<ContentProblem>& checks) {
     try {
         BuiltObjects built = BuildObjects(world, std::make_shared<const Node>(objects), file, nullptr);
         if (runSceneChecks) {
             for (const ContentCheck& check : Registry()) {
                 if (check.scene) {
-                    check.scene(world, file, problems);
+                    check.scene(world, file, checks);
                 }
             }
         }
@@ -47,7 +48,7 @@ void CheckObjects(World& world, const Node& objects, const std::string& file, bo
             world.RemoveUnstarted(root);
         }
     } catch (const ContentError& e) {
-        Collect(problems, e);
+        Collect(build, e);
     }
 }
 }  // namespace
@@ -77,6 +78,23 @@ std::vector<std::string> ContentFilesEndingIn(Resources& resources,
     return out;
 }
 
+SceneFileCheck CheckSceneFile(World& world, const std::string& sceneFile) {
+    SceneFileCheck result;
+    try {
+        Node doc = world.resources().ReadNode(sceneFile);
+        const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
+        if (objects == nullptr) {
+            result.build.push_back(
+                {sceneFile, "", "objects", "a scene file holds its objects under \"objects\""});
+            return result;
+        }
+        CheckObjects(world, *objects, sceneFile, true, result.build, result.checks);
+    } catch (const ContentError& e) {
+        Collect(result.build, e);
+    }
+    return result;
+}
+
 std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary) {
     std::vector<ContentProblem> problems;
     std::unique_ptr<World> world;
@@ -90,17 +108,9 @@ std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::
     for (const auto& [index, entry] : world->sceneIndex().entries()) {
         const std::string file = "scenes/" + entry.file;
         ++scenes;
-        try {
-            Node doc = world->resources().ReadNode(file);
-            const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
-            if (objects == nullptr) {
-                problems.push_back({file, "", "objects", "a scene file holds its objects under \"objects\""});
-                continue;
-            }
-            CheckObjects(*world, *objects, file, true, problems);
-        } catch (const ContentError& e) {
-            Collect(problems, e);
-        }
+        SceneFileCheck found = CheckSceneFile(*world, file);
+        problems.insert(problems.end(), found.build.begin(), found.build.end());
+        problems.insert(problems.end(), found.checks.begin(), found.checks.end());
     }
     int prefabs = 0;
     std::error_code ec;
@@ -133,7 +143,7 @@ std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::
             include.Set("prefab", Node::MakeString(name));
             Node list = Node::MakeArray();
             list.Append(include);
-            CheckObjects(*world, list, "prefabs/" + name + ".json", false, problems);
+            CheckObjects(*world, list, "prefabs/" + name + ".json", false, problems, problems);
         }
     }
     for (const ContentCheck& check : Registry()) {

@@ -36,6 +36,16 @@ std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::
 std::vector<std::string> ContentFilesEndingIn(Resources& resources,
                                               const std::vector<std::string>& extensions);
 
+// One scene file as --check-content checks it: built without running any hook (and removed again),
+// then, when it builds, every registered scene check. For reloading a scene changed on disk.
+struct SceneFileCheck {
+    // What keeps the scene from loading at all (a syntax error, an unknown field, a missing file).
+    std::vector<ContentProblem> build;
+    // What the registered checks find in the built scene.
+    std::vector<ContentProblem> checks;
+};
+SceneFileCheck CheckSceneFile(World& world, const std::string& sceneFile);
+
 #define TW_REGISTER_CONTENT_CHECK(Name, ...)                        \
     static const bool twContentCheck_##Name = [] {                  \
         ::tw::RegisterContentCheck(::tw::ContentCheck __VA_ARGS__); \

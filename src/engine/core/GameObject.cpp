@@ -158,6 +158,27 @@ void GameObject::SetParent(GameObject* parent) {
     }
 }
 
+void GameObject::SetParentKeepWorld(GameObject* parent) {
+    const Vec3 worldPosition = position();
+    const float worldRotation = rotation();
+    const Vec2 worldScale = lossyScale();
+    // The new local transform is set before the move, so a component woken by it sees the object
+    // already where it stands.
+    if (parent == nullptr) {
+        transform_.localPosition = worldPosition;
+        transform_.localRotation = worldRotation;
+        transform_.localScale = worldScale;
+    } else {
+        const Vec2 parentScale = parent->lossyScale();
+        const Vec2 local = parent->WorldToLocal(worldPosition.XY());
+        transform_.localPosition = {local.x, local.y, worldPosition.z - parent->position().z};
+        transform_.localRotation = worldRotation - parent->rotation();
+        transform_.localScale = {parentScale.x == 0.0f ? worldScale.x : worldScale.x / parentScale.x,
+                                 parentScale.y == 0.0f ? worldScale.y : worldScale.y / parentScale.y};
+    }
+    SetParent(parent);
+}
+
 GameObject* GameObject::FindChild(const std::string& path) const {
     const GameObject* current = this;
     size_t start = 0;
@@ -235,6 +256,19 @@ float GameObject::rotation() const {
 
 void GameObject::SetRotation(float degrees) {
     transform_.localRotation = degrees - (parent_ ? parent_->rotation() : 0.0f);
+}
+
+void GameObject::Translate(Vec2 distance) {
+    if (distance.x == 0.0f && distance.y == 0.0f) {
+        return;
+    }
+    float radians = rotation() * kPi / 180.0f;
+    float c = std::cos(radians);
+    float s = std::sin(radians);
+    Vec3 p = position();
+    p.x += distance.x * c - distance.y * s;
+    p.y += distance.x * s + distance.y * c;
+    SetPosition(p);
 }
 
 Vec2 GameObject::lossyScale() const {

@@ -61,6 +61,10 @@ public:
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
     void SetParent(GameObject* parent);
+    // Moves the object under `parent` (nullptr: the scene root) keeping where it stands in the world:
+    // its world position, rotation and scale are the same before and after (a falling item let go
+    // by whatever carried it).
+    void SetParentKeepWorld(GameObject* parent);
     // A descendant by relative path ("Inventory/Slot0"), or nullptr.
     GameObject* FindChild(const std::string& path) const;
 
@@ -74,6 +78,9 @@ public:
     void SetPosition(Vec3 p);
     float rotation() const;
     void SetRotation(float degrees);
+    // Moves the object `distance` world units along its own axes: turned by its world rotation, not
+    // flipped by a mirroring scale, so a figure turned round by negative x scale keeps its way.
+    void Translate(Vec2 distance);
     Vec2 lossyScale() const;
     // Maps a point from this object's local space to world space.
     Vec2 LocalToWorld(Vec2 p) const;

@@ -5,9 +5,20 @@ namespace tw {
 std::vector<PointerEvent> Input::BeginFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
+    keysThisFrame_.clear();
+    keysThisFrame_.swap(keyQueue_);
     std::vector<PointerEvent> events;
     events.swap(queue_);
     return events;
+}
+
+bool Input::KeyPressedThisFrame(std::string_view name) const {
+    for (const std::string& key : keysThisFrame_) {
+        if (key == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Input::Apply(const PointerEvent& e) {

@@ -2,6 +2,8 @@
 // 1080 pixels, origin at the top-left of the letterboxed game view, y downwards.
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -27,12 +29,19 @@ public:
     Vec2 Position() const { return position_; }
     Vec2 PressPosition() const { return pressPosition_; }
 
+    // Keys of a desktop keyboard, by the window's key name ("F1", "Escape", "A"): queued by the
+    // window, pressed during the next frame. For developer keys only; the game is played by touch.
+    void PushKey(std::string name) { keyQueue_.push_back(std::move(name)); }
+    bool KeyPressedThisFrame(std::string_view name) const;
+
     // Called by the World: starts a frame and hands out the queued events in order.
     std::vector<PointerEvent> BeginFrame();
     void Apply(const PointerEvent& e);
 
 private:
     std::vector<PointerEvent> queue_;
+    std::vector<std::string> keyQueue_;
+    std::vector<std::string> keysThisFrame_;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
     bool held_ = false;

@@ -158,6 +158,7 @@ public:
     }
 
     std::string error;
+    bool tooDeep = false;
 
 private:
     bool Add(Node n) {
@@ -171,6 +172,12 @@ private:
         return true;
     }
     bool Open(Node n) {
+        // Everything that walks a tree (the scene builder, copies, the tree's own removal) recurses,
+        // so a file nested a million deep must be refused here, while reading it.
+        if (stack_.size() >= Node::kMaxDepth) {
+            tooDeep = true;
+            return false;
+        }
         stack_.push_back(std::move(n));
         keys_.push_back(pendingKey_);
         return true;
@@ -199,6 +206,11 @@ std::string Node::ToJson(int indent) const {
 Node Node::Parse(const std::string& text, const std::string& fileName) {
     TreeBuilder builder;
     bool ok = nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, true, true);
+    if (builder.tooDeep) {
+        throw ContentError(ContentProblem{
+            fileName, "", "",
+            "arrays and objects nest more than " + std::to_string(kMaxDepth) + " levels deep"});
+    }
     if (!ok) {
         std::string message = builder.error.empty() ? "not valid JSON" : builder.error;
         // The parser's message carries "line L, column C"; keep only the readable part.

@@ -22,7 +22,10 @@ public:
     static Node MakeArray();
     static Node MakeObject();
 
-    // Parses JSON text with comments allowed. Throws ContentError naming `fileName`, line and column.
+    // Content nests far less; deeper input is refused by Parse.
+    static constexpr size_t kMaxDepth = 200;
+    // Parses JSON text with comments allowed. Throws ContentError naming `fileName`, line and column,
+    // also for nesting deeper than kMaxDepth.
     static Node Parse(const std::string& text, const std::string& fileName);
 
     Kind kind() const { return kind_; }

@@ -12,6 +12,7 @@
 // plain structs with a static Reflect(StructBuilder<S>&).
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -54,6 +55,12 @@ struct OpInfo {
 struct FieldInfo {
     std::string name;
     std::function<void(Component& self, const Node& value, BindContext& ctx)> read;
+    // For reference fields (objects, components, assets and lists of them): whether the field
+    // refers to something; empty for other fields.
+    std::function<bool(const Component& self)> isSet;
+    // The component cannot work with the field left empty; the scene builder refuses a scene that
+    // leaves it so (see TypeBuilder::Required).
+    bool required = false;
 };
 
 struct TypeInfo {
@@ -368,6 +375,35 @@ struct FieldCodec<std::shared_ptr<const T>> {
 
 namespace detail {
 
+// Whether a reference field refers to something: a non-null pointer, handle or asset, or a list
+// whose every entry does (configured identifiers index into such lists; a hole would be found
+// only when its entry is used).
+template <class F>
+struct ReferenceField : std::false_type {};
+template <class P>
+struct ReferenceField<P*> : std::true_type {
+    static bool IsSet(P* const& value) { return value != nullptr; }
+};
+template <>
+struct ReferenceField<ObjectHandle> : std::true_type {
+    static bool IsSet(const ObjectHandle& value) { return value.Get() != nullptr; }
+};
+template <class A>
+struct ReferenceField<std::shared_ptr<const A>> : std::true_type {
+    static bool IsSet(const std::shared_ptr<const A>& value) { return value != nullptr; }
+};
+template <class E>
+struct ReferenceField<std::vector<E>> : std::bool_constant<ReferenceField<E>::value> {
+    static bool IsSet(const std::vector<E>& value) {
+        for (const E& entry : value) {
+            if (!ReferenceField<E>::IsSet(entry)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
 template <class A>
 struct ArgTraits;
 template <>
@@ -414,9 +450,28 @@ public:
     template <class F, class Owner>
     TypeBuilder& Field(const char* name, F Owner::*member) {
         static_assert(std::is_base_of_v<Owner, T>);
-        info_.fields.push_back({name, [member](Component& self, const Node& v, BindContext& ctx) {
-                                    ReadField(v, static_cast<Owner&>(static_cast<T&>(self)).*member, ctx);
-                                }});
+        FieldInfo field;
+        field.name = name;
+        field.read = [member](Component& self, const Node& v, BindContext& ctx) {
+            ReadField(v, static_cast<Owner&>(static_cast<T&>(self)).*member, ctx);
+        };
+        if constexpr (detail::ReferenceField<F>::value) {
+            field.isSet = [member](const Component& self) {
+                return detail::ReferenceField<F>::IsSet(
+                    static_cast<const Owner&>(static_cast<const T&>(self)).*member);
+            };
+        }
+        info_.fields.push_back(std::move(field));
+        return *this;
+    }
+
+    // The field just registered (a reference field) must be set in every scene that uses this type:
+    // a component that would otherwise find it empty is refused at load, naming the file, the
+    // object and the field. Every entry of a list must be set.
+    TypeBuilder& Required() {
+        assert(!info_.fields.empty() && info_.fields.back().isSet &&
+               "Required() follows a reference Field()");
+        info_.fields.back().required = true;
         return *this;
     }
 

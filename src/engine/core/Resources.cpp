@@ -7,13 +7,36 @@
 
 namespace tw {
 
+bool Resources::IsInside(const std::string& path) {
+    const std::filesystem::path p(path);
+    if (path.empty() || p.has_root_name() || p.has_root_directory()) {
+        return false;
+    }
+    int depth = 0;
+    for (const auto& part : p) {
+        if (part == "..") {
+            if (--depth < 0) {
+                return false;
+            }
+        } else if (part != "." && !part.empty()) {
+            ++depth;
+        }
+    }
+    return true;
+}
+
 std::string Resources::FullPath(const std::string& path) const {
+    if (!IsInside(path)) {
+        throw ContentError(ContentProblem{path, "", "",
+                                          "the path leaves the content folder (content names only files "
+                                          "inside it, without \"..\" or a leading \"/\")"});
+    }
     return contentDir_ + "/" + path;
 }
 
 bool Resources::Exists(const std::string& path) const {
     std::error_code ec;
-    return std::filesystem::is_regular_file(FullPath(path), ec);
+    return IsInside(path) && std::filesystem::is_regular_file(contentDir_ + "/" + path, ec);
 }
 
 std::string Resources::ReadText(const std::string& path) const {
@@ -42,6 +65,37 @@ std::vector<std::string> Resources::ListFiles(const std::string& folder) const {
     }
     std::sort(out.begin(), out.end());
     return out;
+}
+
+size_t Resources::Forget(const std::string& path) {
+    size_t dropped = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        const std::string& cached = it->first.second;
+        const bool holds =
+            cached == path || (path.size() > cached.size() && path.compare(0, cached.size(), cached) == 0 &&
+                               path[cached.size()] == '/');
+        if (holds) {
+            it = cache_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
+size_t Resources::ForgetFolder(const std::string& folder) {
+    size_t dropped = 0;
+    const std::string prefix = folder + "/";
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->first.second.compare(0, prefix.size(), prefix) == 0) {
+            it = cache_.erase(it);
+            ++dropped;
+        } else {
+            ++it;
+        }
+    }
+    return dropped;
 }
 
 size_t Resources::ReleaseUnused() {

@@ -23,8 +23,12 @@ public:
     explicit Resources(std::string contentDir) : contentDir_(std::move(contentDir)) {}
 
     const std::string& contentDir() const { return contentDir_; }
-    // The file system path of a content path.
+    // True when `path` names a place inside the content folder: relative, and never climbing out
+    // of it with "..". Content names nothing outside its own folder.
+    static bool IsInside(const std::string& path);
+    // The file system path of a content path; throws ContentError for a path that is not inside.
     std::string FullPath(const std::string& path) const;
+    // False for a missing file and for a path that is not inside.
     bool Exists(const std::string& path) const;
     // The whole file as bytes/text; throws ContentError when it cannot be read.
     std::string ReadText(const std::string& path) const;
@@ -43,6 +47,12 @@ public:
     template <class T>
     void OnLoad(std::function<void(const std::shared_ptr<const T>&)> hook);
 
+
+    // Drops the cached assets read from `path` or from a folder holding it, and with `folder` every
+    // cached asset under that folder, so that the next Load reads the file again; holders keep the
+    // copy they have. For reloading content changed on disk. Returns how many were dropped.
+    size_t Forget(const std::string& path);
+    size_t ForgetFolder(const std::string& folder);
     // Drops every cached asset that nothing else holds any more. Returns how many were released.
     size_t ReleaseUnused();
     size_t CachedCount() const { return cache_.size(); }

@@ -1,8 +1,10 @@
 #include "engine/core/SceneBuilder.h"
 
 #include <functional>
+#include <set>
 
 #include "engine/core/Reflection.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 
 namespace tw {
@@ -174,6 +176,11 @@ Node ExpandPrefabs(const Node& description, Resources& resources, const std::str
         problems.push_back({file, "", "prefab", "expected a prefab name"});
         return Node::MakeObject();
     }
+    if (!Resources::IsInside(prefab->AsString())) {
+        problems.push_back(
+            {file, "", "prefab", "the prefab \"" + prefab->AsString() + "\" leaves the content folder"});
+        return Node::MakeObject();
+    }
     const std::string prefabFile = "prefabs/" + prefab->AsString() + ".json";
     Node root;
     try {
@@ -316,6 +323,7 @@ public:
             BindContext ctx(&world_, world_.resources(), file_);
             ctx.SetObject(p.object, p.object->Path());
             const TypeInfo* info = p.component->type();
+            std::set<std::string> misread;
             ctx.PushField(info->name);
             for (size_t i = 0; i < p.fields->Size(); ++i) {
                 const std::string& key = p.fields->KeyAt(i);
@@ -327,11 +335,24 @@ public:
                 if (key == "enabled") {
                     v.IsBool() ? p.component->SetEnabled(v.AsBool()) : ctx.Problem("expected a boolean");
                 } else if (const FieldInfo* field = info->FindField(key)) {
+                    const size_t before = ctx.problems().size();
                     field->read(*p.component, v, ctx);
+                    if (ctx.problems().size() != before) {
+                        misread.insert(key);
+                    }
                 } else {
                     ctx.Problem("unknown field of " + info->name);
                 }
                 ctx.PopField();
+            }
+            for (const FieldInfo& field : info->fields) {
+                // A value that did not resolve is reported already, as what it named.
+                if (field.required && !misread.contains(field.name) && !field.isSet(*p.component)) {
+                    ctx.PushField(field.name);
+                    ctx.Problem("is left empty (or holds an empty entry); " + info->name +
+                                " cannot work without it");
+                    ctx.PopField();
+                }
             }
             Take(ctx);
         }

@@ -583,6 +583,11 @@ void World::LoadSceneNow(int buildIndex) {
     }
 }
 
+void World::ClearFailedScene() {
+    failure_.reset();
+    UnloadScene();
+}
+
 void World::EndOfFrame() {
     std::vector<uint64_t> doomed;
     doomed.swap(pendingDestroy_);

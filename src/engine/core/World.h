@@ -113,6 +113,10 @@ public:
     int activeSceneIndex() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     const std::optional<std::string>& failure() const { return failure_; }
+    // For a developer's run that goes on after a scene failed to load (its error shown on screen):
+    // forgets the failure, and removes every object that does not survive scene loads, so nothing
+    // of the half-built scene runs. The active index stays the failed scene's.
+    void ClearFailedScene();
     // Called after every scene load, with the new index.
     void OnSceneLoaded(std::function<void(int)> callback) { sceneLoaded_.push_back(std::move(callback)); }
 

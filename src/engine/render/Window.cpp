@@ -146,6 +146,11 @@ void Window::PollEvents(World& world) {
                     PushPointer(world, PointerEvent::Type::Move, {e.motion.x * sx, e.motion.y * sy});
                 }
                 break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat == 0) {
+                    world.input().PushKey(SDL_GetKeyName(e.key.keysym.sym));
+                }
+                break;
             case SDL_FINGERDOWN:
                 if (primaryFinger_ < 0) {
                     primaryFinger_ = static_cast<long long>(e.tfinger.fingerId);

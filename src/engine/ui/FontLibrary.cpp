@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/core/Resources.h"
+
 namespace tw {
 
 namespace {
@@ -68,10 +70,44 @@ std::string TrimEnd(std::string s) {
     return s;
 }
 
+constexpr char32_t kZeroWidthSpace = 0x200B;
+const std::string kZeroWidthSpaceUtf8 = "\xE2\x80\x8B";
+
+std::string WithoutZeroWidthSpaces(std::string s) {
+    for (size_t at = s.find(kZeroWidthSpaceUtf8); at != std::string::npos;
+         at = s.find(kZeroWidthSpaceUtf8, at)) {
+        s.erase(at, kZeroWidthSpaceUtf8.size());
+    }
+    return s;
+}
+
+// A last line of one word under a line of several reads as a stray: the word before it comes down
+// too, when the two fit.
+void AvoidSingleWordLastLine(std::vector<std::string>& lines, size_t first, float maxWidth,
+                             const std::function<float(const std::string&)>& width) {
+    if (lines.size() < first + 2) {
+        return;
+    }
+    std::string& last = lines.back();
+    std::string& before = lines[lines.size() - 2];
+    size_t cut = before.rfind(' ');
+    if (last.find(' ') != std::string::npos || cut == std::string::npos || before.find(' ') == cut) {
+        return;
+    }
+    std::string moved = before.substr(cut + 1) + " " + last;
+    if (width(moved) <= maxWidth) {
+        before = TrimEnd(before.substr(0, cut));
+        last = moved;
+    }
+}
+
 void WrapParagraph(const std::string& para, float maxWidth,
                    const std::function<float(const std::string&)>& width, std::vector<std::string>& lines) {
     std::vector<Glyph> glyphs = Glyphs(para);
-    // Break opportunities: after a run of spaces, and between two characters when either is CJK.
+    // Break opportunities: after a run of spaces, and between two characters when either is CJK. A
+    // text that marks its own breaks with zero-width spaces (Japanese split between words) breaks
+    // only there and at spaces.
+    const bool marked = para.find(kZeroWidthSpaceUtf8) != std::string::npos;
     std::vector<std::string> pieces;
     std::string piece;
     for (size_t k = 0; k < glyphs.size(); ++k) {
@@ -82,17 +118,19 @@ void WrapParagraph(const std::string& para, float maxWidth,
         }
         char32_t a = glyphs[k].cp;
         char32_t b = glyphs[k + 1].cp;
-        bool breakHere = (a == U' ' && b != U' ') || ((IsCjk(a) || IsCjk(b)) && a != U' ' && b != U' ');
+        bool breakHere = (a == U' ' && b != U' ') ||
+                         (marked ? a == kZeroWidthSpace : (IsCjk(a) || IsCjk(b)) && a != U' ' && b != U' ');
         if (breakHere && MustNotStartLine(b)) {
             breakHere = false;
         }
         if (breakHere) {
-            pieces.push_back(std::move(piece));
+            pieces.push_back(WithoutZeroWidthSpaces(std::move(piece)));
             piece.clear();
         }
     }
-    pieces.push_back(std::move(piece));
+    pieces.push_back(WithoutZeroWidthSpaces(std::move(piece)));
 
+    const size_t first = lines.size();
     std::string line;
     for (const std::string& p : pieces) {
         if (line.empty() || width(TrimEnd(line + p)) <= maxWidth) {
@@ -116,6 +154,7 @@ void WrapParagraph(const std::string& para, float maxWidth,
         }
     }
     lines.push_back(TrimEnd(line));
+    AvoidSingleWordLastLine(lines, first, maxWidth, width);
 }
 
 }  // namespace
@@ -131,7 +170,7 @@ std::vector<std::string> WrapText(const std::string& text, float maxWidth,
             para.pop_back();
         }
         if (maxWidth <= 0.0f) {
-            lines.push_back(para);
+            lines.push_back(WithoutZeroWidthSpaces(para));
         } else {
             WrapParagraph(para, maxWidth, width, lines);
         }
@@ -228,6 +267,9 @@ std::string FontLibrary::FilePath(const std::string& font) {
             }
         }
     } else {
+        if (!Resources::IsInside(font)) {
+            throw std::runtime_error("the font file " + font + " leaves the content folder");
+        }
         path = (std::filesystem::path(contentDir_) / font).string();
         if (!std::filesystem::exists(path)) {
             throw std::runtime_error("the font file " + font + " is missing (looked for " + path + ")");

@@ -6,6 +6,18 @@
 
 namespace tw {
 
+// SceneNeed cannot work without its `needed` object; SceneProbe's partner may stay empty.
+class SceneNeed : public Component {
+public:
+    GameObject* needed = nullptr;
+    std::vector<GameObject*> all;
+};
+
+TW_REGISTER_COMPONENT(SceneNeed) {
+    t.Field("needed", &SceneNeed::needed).Required();
+    t.Field("all", &SceneNeed::all).Required();
+}
+
 class SceneProbe : public Component {
 public:
     int count = 0;
@@ -109,7 +121,44 @@ INSTANTIATE_TEST_SUITE_P(
             "A", "SceneProbe.onGo[0]", "must be an integer"},
         BadScene{
             R"([{"name": "A", "components": [{"type": "SceneProbe", "onGo": [{"target": "@A", "op": "Fly"}]}]}])",
-            "A", "SceneProbe.onGo[0]", "no operation \"Fly\""}));
+            "A", "SceneProbe.onGo[0]", "no operation \"Fly\""},
+        BadScene{R"([{"name": "A", "children": [{"name": "B", "components": [{"type": "SceneNeed"}]}]}])",
+                 "A/B", "SceneNeed.needed", "is left empty"},
+        BadScene{
+            R"([{"name": "A", "components": [{"type": "SceneNeed", "needed": "@A", "all": ["@A", null]}]}])",
+            "A", "SceneNeed.all", "holds an empty entry"},
+        BadScene{R"([{"prefab": "../../outside"}])", "", "prefab", "leaves the content folder"}));
+
+// Content names files inside its own folder only: no way out with "..", no absolute path.
+TEST(SceneFile, ContentPaths_StayInsideTheContentFolder) {
+    for (const char* path : {"../secret.txt", "scenes/../../secret.txt", "/etc/passwd", "", "a/../../b"}) {
+        EXPECT_FALSE(Resources::IsInside(path)) << path;
+    }
+    for (const char* path : {"scenes/boot.json", "a/../b.json", "./text/en.txt"}) {
+        EXPECT_TRUE(Resources::IsInside(path)) << path;
+    }
+    test::TestWorld tw;
+    EXPECT_FALSE(tw.world.resources().Exists("../core_test/scenes/index.json"));
+    try {
+        tw.world.resources().ReadText("../data/core_test/scenes/index.json");
+        FAIL() << "a file outside the content folder was read";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("leaves the content folder"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SceneFile, NestingAMillionDeep_IsRefusedWhileReading) {
+    const std::string deep = std::string(1000000, '[') + std::string(1000000, ']');
+    try {
+        Node::Parse(deep, "deep.json");
+        FAIL() << "the nesting was accepted";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.problems().front().file, "deep.json");
+        EXPECT_NE(std::string(e.what()).find("more than 200 levels"), std::string::npos) << e.what();
+    }
+    std::string shallow = std::string(Node::kMaxDepth, '[') + std::string(Node::kMaxDepth, ']');
+    EXPECT_NO_THROW(Node::Parse(shallow, "shallow.json"));
+}
 
 TEST(SceneFile, SyntaxError_NamesTheFileAndPlace) {
     try {

@@ -154,6 +154,7 @@ struct TriggerCase {
     const char* bullet;    // the bullet's Rigidbody2D
     const char* boundary;  // the boundary's extra components
     bool scriptMoves;
+    bool bulletIsTrigger = false;  // a trigger area meeting a trigger area, as the tank and its boundary
 };
 
 class TriggerTest : public PhysicsTest, public ::testing::WithParamInterface<TriggerCase> {};
@@ -167,8 +168,8 @@ TEST_P(TriggerTest, ReportsTheOtherTagOncePerEntry) {
     GameObject* bullet =
         One(std::string(R"({"name": "Bullet", "tag": "SemiAutoBullet", "position": [-3, 0, 0],
         "components": [)") +
-            c.bullet + R"(, {"type": "CircleCollider2D", "radius": 0.1},
-                                         {"type": "ContactRecorder"}]})");
+            c.bullet + R"(, {"type": "CircleCollider2D", "radius": 0.1, "isTrigger": )" +
+            (c.bulletIsTrigger ? "true" : "false") + R"(}, {"type": "ContactRecorder"}]})");
     auto fly = [&](float seconds, float speed) {
         auto* rb = bullet->GetComponent<Rigidbody2D>();
         if (!c.scriptMoves) {
@@ -205,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"type": "Rigidbody2D", "bodyType": "Kinematic"})", "", true},
         TriggerCase{"DynamicIntoStaticArea", R"({"type": "Rigidbody2D", "gravityScale": 0})", "", false},
         TriggerCase{"KinematicIntoKinematicArea", R"({"type": "Rigidbody2D", "bodyType": "Kinematic"})",
-                    R"({"type": "Rigidbody2D", "bodyType": "Kinematic"},)", false}),
+                    R"({"type": "Rigidbody2D", "bodyType": "Kinematic"},)", false},
+        TriggerCase{"DynamicAreaIntoStaticArea", R"({"type": "Rigidbody2D", "gravityScale": 0})", "", false,
+                    true},
+        TriggerCase{"KinematicAreaIntoStaticArea", R"({"type": "Rigidbody2D", "bodyType": "Kinematic"})", "",
+                    false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ChildCollidersBelongToTheParentsBody) {

@@ -29,6 +29,12 @@ TEST(WrapTextTest, BreaksEnglishAtSpacesAndJapaneseBetweenCharacters) {
         // A closing mark stays with the character before it.
         {"散歩です。はい", 4, {"散歩で", "す。はい"}},
         {"Go 東京 now", 5, {"Go 東京", "now"}},
+        // Marked with zero-width spaces, Japanese breaks only between its words.
+        {"戦争は\u200bもうすぐ\u200b終わる", 6, {"戦争は", "もうすぐ", "終わる"}},
+        {"戦争は\u200bもうすぐ\u200b終わる", 7, {"戦争はもうすぐ", "終わる"}},
+        // No single word left alone under a line of several.
+        {"the war is nearly over", 18, {"the war is", "nearly over"}},
+        {"one two three four five", 18, {"one two three", "four five"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
