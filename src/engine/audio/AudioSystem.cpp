@@ -21,6 +21,13 @@ AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
             }
         });
     }
+    const bool device = backend_->PlaysSamples();
+    for (const char* extension : {".ogg", ".wav"}) {
+        world.RegisterAssetKind(extension, [device](Resources& resources, const std::string& path) {
+            std::shared_ptr<const AudioClip> clip = resources.Load<AudioClip>(path);
+            return std::function<bool()>([clip, device] { return !device || clip->streamed() || clip->decoded(); });
+        });
+    }
 }
 
 std::unique_ptr<AudioBackend> AudioSystem::MakeBackend(bool headless) {

@@ -62,19 +62,12 @@ const std::vector<ContentCheck>& ContentChecks() {
 
 std::vector<std::string> ContentFilesEndingIn(Resources& resources,
                                               const std::vector<std::string>& extensions) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    const std::filesystem::path root(resources.contentDir());
-    for (const auto& e : std::filesystem::recursive_directory_iterator(root, ec)) {
-        const std::string name = e.path().filename().string();
-        if (e.is_regular_file(ec) &&
-            std::any_of(extensions.begin(), extensions.end(), [&](const std::string& x) {
-                return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
-            })) {
-            out.push_back(std::filesystem::relative(e.path(), root, ec).generic_string());
-        }
-    }
-    std::sort(out.begin(), out.end());
+    std::vector<std::string> out = resources.ListFiles("");
+    std::erase_if(out, [&](const std::string& name) {
+        return std::none_of(extensions.begin(), extensions.end(), [&](const std::string& x) {
+            return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
+        });
+    });
     return out;
 }
 

@@ -569,8 +569,11 @@ void World::LoadSceneNow(int buildIndex) {
     loadRequestedAt_.reset();
     UnloadScene();
     const std::string file = "scenes/" + entry->file;
-    Node doc = resources_.ReadNode(file);
-    const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
+    std::shared_ptr<const Node> doc =
+        prepared_.index == buildIndex && prepared_.doc != nullptr
+            ? prepared_.doc
+            : std::make_shared<const Node>(resources_.ReadNode(file));
+    const Node* objects = doc->IsObject() ? doc->Find("objects") : nullptr;
     if (objects == nullptr) {
         throw ContentError(
             ContentProblem{file, "", "objects", "a scene file holds its objects under \"objects\""});
@@ -578,9 +581,71 @@ void World::LoadSceneNow(int buildIndex) {
     // The new scene's components ask for its index while they are created.
     activeScene_ = buildIndex;
     Instantiate(*objects, file, nullptr);
+    // The scene holds what it uses now.
+    prepared_ = PreparedScene{};
     for (auto& callback : sceneLoaded_) {
         callback(buildIndex);
     }
+}
+
+void World::RegisterAssetKind(std::string extension, AssetPreparer load) {
+    assetKinds_.emplace_back(std::move(extension), std::move(load));
+}
+
+void World::PrepareScene(int buildIndex) {
+    prepared_ = PreparedScene{};
+    const SceneEntry* entry = sceneIndex_.Find(buildIndex);
+    if (entry == nullptr) {
+        return;
+    }
+    try {
+        prepared_.doc = std::make_shared<const Node>(resources_.ReadNode("scenes/" + entry->file));
+        prepared_.index = buildIndex;
+        std::set<std::string> seen;
+        PrepareAssets(*prepared_.doc, seen);
+    } catch (const ContentError&) {
+        // The load itself reports it, with everything else wrong in the file.
+        prepared_ = PreparedScene{};
+    }
+}
+
+void World::PrepareAssets(const Node& node, std::set<std::string>& seen) {
+    if (node.IsString()) {
+        const std::string& path = node.AsString();
+        auto endsWith = [&](const std::string& x) {
+            return path.size() > x.size() && path.compare(path.size() - x.size(), x.size(), x) == 0;
+        };
+        if (!endsWith(".json") && std::none_of(assetKinds_.begin(), assetKinds_.end(),
+                                               [&](const auto& kind) { return endsWith(kind.first); })) {
+            return;
+        }
+        if (!seen.insert(path).second || !resources_.Exists(path)) {
+            return;
+        }
+        if (endsWith(".json")) {
+            PrepareAssets(resources_.ReadNode(path), seen);
+            return;
+        }
+        for (const auto& [extension, load] : assetKinds_) {
+            if (endsWith(extension)) {
+                prepared_.ready.push_back(load(resources_, path));
+                break;
+            }
+        }
+        return;
+    }
+    if (node.IsObject()) {
+        if (const Node* prefab = node.Find("prefab"); prefab != nullptr && prefab->IsString()) {
+            PrepareAssets(Node::MakeString("prefabs/" + prefab->AsString() + ".json"), seen);
+        }
+    }
+    for (size_t i = 0; i < node.Size(); ++i) {
+        PrepareAssets(node.At(i), seen);
+    }
+}
+
+bool World::ScenePrepared() const {
+    return std::all_of(prepared_.ready.begin(), prepared_.ready.end(), [](const auto& ready) { return ready(); });
 }
 
 void World::ClearFailedScene() {

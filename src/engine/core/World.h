@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -110,6 +111,18 @@ public:
     // The index most recently asked for with LoadScene, whether or not it exists.
     std::optional<int> requestedScene() const { return requestedScene_; }
     void LoadSceneNow(int buildIndex);
+    // Starts getting scene `buildIndex` ready for a load soon (a loading screen calls it): its file
+    // is read, and every picture and sound it names, directly or through the prefabs and data files
+    // it names, is loaded, so that the media systems prepare them ahead (see RegisterAssetKind).
+    // Kept until that scene loads or another is prepared. A scene missing from the table or a
+    // broken file is left for the load to report.
+    void PrepareScene(int buildIndex);
+    // Whether every asset of the scene being prepared is ready (true when none is).
+    bool ScenePrepared() const;
+    // For media systems: files named with `extension` (".svg") are assets `load` loads; it returns
+    // whether the asset is ready to be used without waiting (and holds the asset while it lives).
+    using AssetPreparer = std::function<std::function<bool()>(Resources& resources, const std::string& path)>;
+    void RegisterAssetKind(std::string extension, AssetPreparer load);
     int activeSceneIndex() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     const std::optional<std::string>& failure() const { return failure_; }
@@ -247,6 +260,15 @@ private:
     };
     std::vector<TrackedList> tracked_;
     bool treeOrderStale_ = false;
+    std::vector<std::pair<std::string, AssetPreparer>> assetKinds_;
+    struct PreparedScene {
+        int index = -1;
+        std::shared_ptr<const Node> doc;
+        std::vector<std::function<bool()>> ready;
+    };
+    PreparedScene prepared_;
+    // Loads the assets that `node` names into prepared_, following prefabs and data files once.
+    void PrepareAssets(const Node& node, std::set<std::string>& seen);
 };
 
 template <class T>

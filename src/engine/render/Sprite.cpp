@@ -237,6 +237,13 @@ bool Sprite::Prepared(int bucket) const {
            it->second->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+bool Sprite::Preparing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(jobs_.begin(), jobs_.end(), [](const auto& job) {
+        return job.second->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+}
+
 SurfacePtr Sprite::Take(int bucket) const {
     if (svg_.empty()) {
         bucket = 0;

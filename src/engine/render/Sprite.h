@@ -61,6 +61,8 @@ public:
     void Prepare(int bucket) const;
     // Whether a prepared picture for `bucket` has finished (Take will not wait).
     bool Prepared(int bucket) const;
+    // Whether a picture is still being prepared, at any bucket.
+    bool Preparing() const;
     // The prepared picture for `bucket` (waiting for it if it is still being made), or one
     // rasterised now; the sprite keeps nothing. Throws like Rasterize.
     SurfacePtr Take(int bucket) const;
