@@ -47,6 +47,13 @@ bool GameSession::Ready(std::string& error) {
         device_.SetLanguageOverride(DeviceServices::ParseLanguage(commandLine_.language));
     }
     device_.SetOffline(commandLine_.offline);
+    if (commandLine_.headless) {
+        // A run without a window never starts a browser; it says what a player's tap would open.
+        device_.SetBrowser([](const std::string& address) {
+            std::fprintf(stderr, "timewalk: would open %s\n", address.c_str());
+            return true;
+        });
+    }
     GameServices services;
     services.dataFolder = *folder;
     services.device = &device_;
@@ -82,6 +89,10 @@ std::optional<int> GameSession::BeforeFrame() {
         Node objects = Node::MakeArray();
         objects.Append(include);
         world_.Instantiate(objects, std::string("prefabs/") + DevOverlay::kPrefab + ".json");
+        // The autoplayer taps where a player would; the panel would be in its way.
+        if (commandLine_.autoplay && DevOverlay::instance != nullptr && DevOverlay::instance->shown()) {
+            DevOverlay::instance->Toggle();
+        }
     }
     // After one frame of the boot scene the save file is read and the settings' defaults are in place.
     if (jump_ && world_.time().frameCount > 0 && GameManager::instance != nullptr &&

@@ -10,7 +10,7 @@ void Cam_Follow::Awake() {
 }
 
 void Cam_Follow::Start() {
-    offset = gameObject()->position().XY() - player->position().XY();
+    offset = centred ? Vec2{} : gameObject()->position().XY() - player->position().XY();
     smoothTimeX = 0.1f;
 }
 
@@ -28,6 +28,7 @@ void Cam_Follow::FixedUpdate() {
 TW_REGISTER_COMPONENT(Cam_Follow) {
     t.Field("minPos", &Cam_Follow::minPos);
     t.Field("maxPos", &Cam_Follow::maxPos);
+    t.Field("centred", &Cam_Follow::centred);
 }
 
 }  // namespace tw

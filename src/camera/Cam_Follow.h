@@ -13,7 +13,10 @@ public:
     // The object tagged "Player" and its control, found when created.
     GameObject* player = nullptr;
     PlayerControl* playerS = nullptr;
-    // Camera minus player position, taken when first active; only x is used.
+    // Set in the scene: keep the player at the centre of the view instead of at the distance the
+    // follow finds when it starts; a camera left elsewhere then catches up with him once he walks.
+    bool centred = false;
+    // Camera minus player position, taken when first active (zero when centred); only x is used.
     Vec2 offset;
     Vec2 velocity;
     // Set in the scene (x only); a battlefield script moves minPos at run time.

@@ -85,7 +85,16 @@ void ContentReloader::Reload(const std::vector<std::string>& changed) {
         }
     }
     if (overlay != nullptr) {
-        shown.empty() ? overlay->ClearError() : overlay->ShowError(Describe(shown));
+        if (shown.empty()) {
+            overlay->ClearError();
+        } else {
+            // A problem inside a prefab is reported at the scene's object; the file saved says where.
+            std::string saved;
+            for (size_t i = 0; i < changed.size() && i < kShownProblems; ++i) {
+                saved += (i == 0 ? "" : ", ") + changed[i];
+            }
+            overlay->ShowError(Describe(shown), saved);
+        }
     }
     if (check.build.empty()) {
         Restart(scene);
@@ -107,7 +116,7 @@ void ContentReloader::Restart(int scene) {
     }
 }
 
-void ContentReloader::SceneFailed(const std::string& message) {
+void ContentReloader::SceneFailed(std::string message) {
     failedScene_ = world().activeSceneIndex();
     world().ClearFailedScene();
     if (DevOverlay::instance != nullptr) {

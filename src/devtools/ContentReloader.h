@@ -25,7 +25,7 @@ public:
     static const std::vector<std::string>& WatchedFolders();
 
     // The run's scene load failed with `message` (the program calls this instead of ending).
-    void SceneFailed(const std::string& message);
+    void SceneFailed(std::string message);
 
     // Reacts to `changed` (content paths) at once: what a poll that found them does.
     void Reload(const std::vector<std::string>& changed);

@@ -174,9 +174,9 @@ void DevOverlay::SwitchLanguage() {
     (toJapanese ? SystemSettingsManager::OnJPN : SystemSettingsManager::OnENG).Notify();
 }
 
-void DevOverlay::ShowError(const std::string& message) {
+void DevOverlay::ShowError(const std::string& message, const std::string& files) {
     if (errorText != nullptr) {
-        errorText->SetText(Word(kCannotReload) + "\n" + message);
+        errorText->SetText(Word(kCannotReload) + (files.empty() ? "" : " (" + files + ")") + "\n" + message);
     }
     if (errorBanner != nullptr) {
         errorBanner->SetActive(true);

@@ -78,8 +78,8 @@ public:
     const char* Font() const { return japanese_ ? "cjk" : "latin"; }
     // Shows `message` for a few seconds under the header.
     void SetStatus(const std::string& message);
-    // The banner: a content error shown until ClearError.
-    void ShowError(const std::string& message);
+    // The banner: a content error shown until ClearError, with the files saved that led to it.
+    void ShowError(const std::string& message, const std::string& files = "");
     void ClearError();
     bool shown() const { return panel != nullptr && panel->activeSelf(); }
 

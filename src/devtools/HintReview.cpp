@@ -62,8 +62,10 @@ Reach SceneReach(World& world) {
         return reach;
     }
     Span centre{cameraObject->position().x, cameraObject->position().x};
+    // A follow switched off in the scene file is one the chapter switches on when play begins (a
+    // battlefield follows a tank through its march first): its bounds are still the camera's reach.
     auto* follow = cameraObject->GetComponent<Cam_Follow>();
-    if (follow != nullptr && follow->enabled()) {
+    if (follow != nullptr) {
         centre = {std::max(follow->minPos.x, reach.walk.min), std::min(follow->maxPos.x, reach.walk.max)};
         if (centre.min > centre.max) {
             centre = {follow->minPos.x, follow->maxPos.x};

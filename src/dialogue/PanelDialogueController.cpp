@@ -1,5 +1,6 @@
 #include "dialogue/PanelDialogueController.h"
 
+#include "audio/AudioPlayer.h"
 #include "dialogue/DialogueManager.h"
 
 namespace tw {
@@ -15,10 +16,15 @@ void PanelDialogueController::Awake() {
 }
 
 void PanelDialogueController::ContinueDialogue() {
+    const bool reading = dManagerS->cursorActive;
     dManagerS->ContinueDialogue();
+    if (reading && tapClip != nullptr && AudioPlayer::instance != nullptr) {
+        AudioPlayer::instance->PlaySYS(tapClip);
+    }
 }
 
 TW_REGISTER_COMPONENT(PanelDialogueController) {
+    t.Field("tapClip", &PanelDialogueController::tapClip);
     t.Op("ContinueDialogue", &PanelDialogueController::ContinueDialogue);
 }
 

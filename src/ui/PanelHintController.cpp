@@ -1,5 +1,6 @@
 #include "ui/PanelHintController.h"
 
+#include "audio/AudioPlayer.h"
 #include "core/GameManager.h"
 #include "core/GameServices.h"
 #include "core/SystemSettingsManager.h"
@@ -54,6 +55,9 @@ Task PanelHintController::NoAdAndShowHintDelay() {
 
 void PanelHintController::ShowHintNow() {
     hintManagerS->ShowHint();
+    if (hintClip != nullptr && AudioPlayer::instance != nullptr) {
+        AudioPlayer::instance->PlaySYS(hintClip);
+    }
     const bool japanese = GameManager::instance->IsJapanese();
     std::string words = hintManagerS->CurrentHintText();
     if (words.empty()) {
@@ -155,6 +159,7 @@ void PanelHintController::CloseNoAds() {
 TW_REGISTER_COMPONENT(PanelHintController) {
     t.Base<Canvas_Base>();
     t.Field("hintMessages", &PanelHintController::hintMessages);
+    t.Field("hintClip", &PanelHintController::hintClip);
     t.Op("DisplayHintPanel", &PanelHintController::DisplayHintPanel);
     t.Op("ShowRewardedAd", &PanelHintController::ShowRewardedAd);
     t.Op("CloseHintPanel", &PanelHintController::CloseHintPanel);

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "platform/RewardedVideoService.h"
 #include "ui/Canvas_Base.h"
 
@@ -42,8 +43,10 @@ public:
     Animator* anim = nullptr;
     bool clicked = false;
     bool noAdAndHintShown = false;
-    // Set in the scene: the labels of the hint bars that say what to do.
+    // Set in the scene: the labels of the hint bars that say what to do, and the chime the finger
+    // appears with (on the interface channel).
     std::vector<Text*> hintMessages;
+    Asset<AudioClip> hintClip;
 
     void DisplayHintPanel();
     void ShowRewardedAd();

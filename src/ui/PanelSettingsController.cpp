@@ -1,11 +1,13 @@
 #include "ui/PanelSettingsController.h"
 
 #include "audio/AudioPlayer.h"
+#include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Partners.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/CanvasManager.h"
@@ -32,7 +34,15 @@ void PanelSettingsController::OpenSettingsPanel() {
     anim->SetBool("reset", false);
     anim->SetBool("howToPlay", false);
     HighlightTitle(0);
+    MarkLanguage();
     StartSequence("OpenSettingsPanelDelay", ClearClickedAfter(kOpenGuardSeconds));
+}
+
+void PanelSettingsController::MarkLanguage() {
+    const size_t current = GameManager::instance->IsJapanese() ? 1 : 0;
+    for (size_t i = 0; i < languageButtons.size(); ++i) {
+        languageButtons[i]->SetSprite(i == current ? languageSelected : languageUnselected);
+    }
 }
 
 Task PanelSettingsController::ClearClickedAfter(float seconds) {
@@ -68,11 +78,13 @@ void PanelSettingsController::MenuSelect(int menuIndex) {
 void PanelSettingsController::SwitchToEnglish() {
     PlaybuttonSound();
     systemS->SwitchToENG();
+    MarkLanguage();
 }
 
 void PanelSettingsController::SwitchToJapanese() {
     PlaybuttonSound();
     systemS->SwitchToJPN();
+    MarkLanguage();
 }
 
 void PanelSettingsController::SFXValueChanged() {
@@ -172,6 +184,9 @@ TW_REGISTER_COMPONENT(PanelSettingsController) {
     t.Field("titleTexts", &PanelSettingsController::titleTexts).Required();
     t.Field("sfxSlider", &PanelSettingsController::sfxSlider).Required();
     t.Field("bgmSlider", &PanelSettingsController::bgmSlider).Required();
+    t.Field("languageButtons", &PanelSettingsController::languageButtons);
+    t.Field("languageSelected", &PanelSettingsController::languageSelected);
+    t.Field("languageUnselected", &PanelSettingsController::languageUnselected);
     t.Op("OpenSettingsPanel", &PanelSettingsController::OpenSettingsPanel);
     t.Op("MenuSelect", &PanelSettingsController::MenuSelect);
     t.Op("SwitchToEnglish", &PanelSettingsController::SwitchToEnglish);

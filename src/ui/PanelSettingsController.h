@@ -7,12 +7,14 @@
 
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "ui/Canvas_Base.h"
 
 namespace tw {
 
 class Animator;
 class AudioPlayer;
+class Image;
 class CanvasManager;
 class PanelMainMenuController;
 class Slider;
@@ -33,6 +35,11 @@ public:
     AudioPlayer* audioPlayerS = nullptr;
     // Set in the scene: the tab titles (0 settings, 1 share, 2 credits), each its tab's button.
     std::vector<Text*> titleTexts;
+    // Set in the scene: the two language buttons (0 English, 1 Japanese) and their looks; the
+    // current language's button wears `languageSelected`.
+    std::vector<Image*> languageButtons;
+    Asset<Sprite> languageSelected;
+    Asset<Sprite> languageUnselected;
     // Own controller: "fadeIn", "settings", "share", "credits", "howToPlay", "reset".
     Animator* anim = nullptr;
     Slider* sfxSlider = nullptr;
@@ -63,6 +70,8 @@ public:
 private:
     // Colours the titles: `active` orange and untappable (-1 for none), the others white.
     void HighlightTitle(int active);
+    // Marks the button of the language the game is in.
+    void MarkLanguage();
     void SetHowToPlay(bool shown);
     void Link(void (Canvas_Base::*open)());
     Task ClearClickedAfter(float seconds);

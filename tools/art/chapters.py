@@ -353,7 +353,7 @@ def hospital():
     s.save(P + "plant.svg")
     s = Svg(160, 160)  # wall clock, 1.6 across
     s.g("scale(0.615)")
-    wall_clock_face(s, 130, 130, 120, rim="#5b8fb5")
+    wall_clock_face(s, 130, 130, 120, rim="#5b8fb5", time=(9, 20))
     s.end()
     s.save(P + "clock.svg")
     s = Svg(360, 80)  # ceiling lamp

@@ -67,7 +67,7 @@ def bench(s, x, base, w=220, col="#8a5a3a", metal="#3a4660"):
         s.rect(xx, base - 104, 10, 104, metal, rx=3)
 
 
-def wall_clock_face(s, cx, cy, R, rim="#5fb3a1", face="#fffaf0", hands=True):
+def wall_clock_face(s, cx, cy, R, rim="#5fb3a1", face="#fffaf0", hands=True, time=(2, 0)):
     s.circle(cx, cy + 6, R, "#000000", opacity=0.12)
     s.circle(cx, cy, R, rim)
     s.circle(cx, cy, R * 0.85, face)
@@ -75,6 +75,9 @@ def wall_clock_face(s, cx, cy, R, rim="#5fb3a1", face="#fffaf0", hands=True):
         a = math.radians(i * 30)
         s.circle(cx + R * 0.7 * math.sin(a), cy - R * 0.7 * math.cos(a), R * (0.06 if i % 3 == 0 else 0.035), "#6a5a6a")
     if hands:
-        s.line(cx, cy, cx + R * 0.35, cy - R * 0.3, "#6a5a6a", R * 0.08)
-        s.line(cx, cy, cx, cy - R * 0.6, "#6a5a6a", R * 0.05)
+        hour, minute = time
+        ha = math.radians((hour % 12 + minute / 60.0) * 30)
+        ma = math.radians(minute * 6)
+        s.line(cx, cy, cx + R * 0.42 * math.sin(ha), cy - R * 0.42 * math.cos(ha), "#6a5a6a", R * 0.08)
+        s.line(cx, cy, cx + R * 0.62 * math.sin(ma), cy - R * 0.62 * math.cos(ma), "#6a5a6a", R * 0.05)
     s.circle(cx, cy, R * 0.07, "#e8735a")

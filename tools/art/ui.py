@@ -115,14 +115,6 @@ def g_social_bird(s, c=WHITE):
     s.line(52, 76, 54, 88, c, 4)
 
 
-def g_social_gplus(s, c=WHITE):
-    # lowercase g and a plus, in strokes
-    s.circle(34, 40, 16, "none", stroke=c, stroke_width=8)
-    s.path("M50 28 V62 Q50 80 32 80 Q22 80 18 74", "none", stroke=c, stroke_width=8, stroke_linecap="round")
-    s.line(64, 46, 90, 46, c, 8)
-    s.line(77, 33, 77, 59, c, 8)
-
-
 def g_social_play(s, c=WHITE):
     # a play triangle inside a film-frame circle
     s.circle(48, 48, 38, c)
@@ -173,7 +165,7 @@ def g_headphones(s, c=WHITE):
 ICONS = {
     "settings": g_gear, "progress": g_map, "home": g_home, "play": g_play, "music": g_music,
     "speaker": g_speaker, "howto": g_question, "share": g_share, "web": g_web, "store": g_store,
-    "privacy": g_privacy, "social_f": g_social_f, "social_bird": g_social_bird, "social_gplus": g_social_gplus,
+    "privacy": g_privacy, "social_f": g_social_f, "social_bird": g_social_bird,
     "social_play": g_social_play, "social_camera": g_social_camera, "pause": g_pause, "hint": g_bulb,
     "close": g_close, "arrow_left": g_arrow_left, "arrow_right": g_arrow_right, "headphones": g_headphones,
 }
@@ -279,11 +271,12 @@ def build():
     title_word(s, "TIMEWALK", 420, 140, 1.45, CREAM, 26, shadow="#1f2c3d")
     s.save(P + "logo_lockup.svg")
 
-    # inventory
-    s = Svg(980, 180)
-    s.path(rrect_path(4, 12, 972, 164, 40), "#000000", opacity=0.25)
-    s.path(rrect_path(4, 4, 972, 164, 40), s.lin([(0, "#2c3e55", 0.92), (1, "#1f2c3d", 0.92)]), box=(4, 4, 972, 164))
-    s.path(rrect_path(10, 10, 960, 152, 34), "none", stroke=WHITE, stroke_width=2, stroke_opacity=0.25)
+    # inventory: six slots with the held items' names on the bar under them, so that a name reads
+    # on the bar's own dark ground whatever the room behind it
+    s = Svg(1000, 220)
+    s.path(rrect_path(4, 12, 992, 204, 40), "#000000", opacity=0.25)
+    s.path(rrect_path(4, 4, 992, 204, 40), s.lin([(0, "#2c3e55", 0.94), (1, "#1a2533", 0.96)]), box=(4, 4, 992, 204))
+    s.path(rrect_path(10, 10, 980, 192, 34), "none", stroke=WHITE, stroke_width=2, stroke_opacity=0.25)
     s.save(P + "inventory_bar.svg")
     s = Svg(140, 140)
     s.path(rrect_path(6, 6, 128, 128, 28), "#0e1724", opacity=0.55)

@@ -4,6 +4,7 @@ Layout (feet at y = -2.6): Kyle comes out of the forest at x = -6.5, where Lex a
 stopped by the road; the old fire pit is at x = 2.5, the canteen hangs on its post at x = 6.6; the
 hill road comes down from the upper right, crosses the field near x = -1 and runs off towards the
 viewer at the bottom left, and the tank crawls down it. The rain falls from the camera."""
+import json
 import math
 import os
 import sys
@@ -61,7 +62,7 @@ def layer_start(factor):
 
 
 def scenery():
-    column = tiled("Column", "column.svg", 0, 0, 0.05, 14, 3, order=3,
+    column = tiled("Column", "column.svg", 0, -7, 0.05, 14, 4, order=3,
                    anim=anim_path(CH, "column.controller.json"))
     return [
         obj("Sky", pos=(layer_start(0.9), 0, 9), comps=[sprite(ART + "adv_sky.svg", "Background", 0)]),
@@ -169,9 +170,40 @@ def canteen():
     return [post, can]
 
 
+def behind_people(prefab, base):
+    """overrides that draw a cast prefab's parts from order `base` up, behind Kyle, Lex and Jikyle
+    (the figure keeps its parts' relative order)"""
+    path = os.path.join(ROOT, "prefabs", "characters", prefab + ".json")
+    text = "\n".join(l for l in open(path).read().splitlines() if not l.lstrip().startswith("//"))
+    root = json.loads(text)["root"]
+    found = []
+
+    def walk(node, where):
+        for c in node.get("components", []):
+            if c["type"] == "SpriteRenderer":
+                found.append((where, c["order"]))
+        for child in node.get("children", []):
+            walk(child, (where + "/" if where else "") + child["name"])
+    walk(root, "")
+    low = min(o for (_, o) in found)
+    return {where: {"components": {"SpriteRenderer": {"order": base + o - low}}} for (where, o) in found}
+
+
 def brigade():
     def soldier(prefab, name, x):
         return {"prefab": "characters/" + prefab, "name": name, "position": [x, GROUND, 0], "scale": [-1, 1]}
+
+    def marcher(prefab, name, x):
+        # walking right with the column, behind the people by the road
+        return {"prefab": "characters/" + prefab, "name": name, "position": [x, GROUND + 0.25, 0],
+                "overrides": behind_people(prefab, 14),
+                "addComponents": [comp("SmartUtilities", moveTranslate=True), comp("Initiator_MoveTranslate")]}
+    marchers = [marcher("SoldierA", "SoldierA", -12.5), marcher("SoldierB", "SoldierB", -15.0),
+                marcher("SoldierC", "SoldierC", -17.8)]
+    start = [call("@Brigade", "BrigadeTextControl", "StartBrigadeText")]
+    for m in marchers:
+        start += [smart("@Brigade/" + m["name"], "MasterMoveTranslate", 1.3, 0.0),
+                  call("@Brigade/" + m["name"], "Animator", "SetBool", "walk", True)]
     return obj("Brigade", comps=[
         comp("Animator", controller=anim_path(CH, "brigade.controller.json")),
         comp("SmartUtilities", dialogue=True, eventCallBack=True, spriteLerp=True, moveTranslate=True),
@@ -184,8 +216,8 @@ def brigade():
                 smart("@Brigade", "MasterFadeOutLerp", 0, 1.8)]),
         comp("BrigadeTextControl"),
         save([("FirstDialogueDone", False, [call("@Brigade", "BrigadeTextControl", "FirstDialogueHasTakenPlace")]),
-              ("SceneStarted", False, [call("@Brigade", "BrigadeTextControl", "StartBrigadeText")])]),
-    ], children=[soldier("Lex", "Lex", -2.4), soldier("Jikyle", "Jikyle", -0.6)])
+              ("SceneStarted", False, start)]),
+    ], children=marchers + [soldier("Lex", "Lex", -2.4), soldier("Jikyle", "Jikyle", -0.6)])
 
 
 def camera():

@@ -73,7 +73,7 @@ def scenery():
         tiled("MidRow", "forest_mid.svg", 3, layer_start(0.3), 1.8, 14, 3, order=4),
         obj("LightRays", pos=(1.0, 0.3), comps=[sprite(ART + "light_rays.svg", "Background", 5)]),
         obj("LightRays2", pos=(16.5, 0.3), comps=[sprite(ART + "light_rays.svg", "Background", 5)]),
-        tiled("MistFar", "mist_band.svg", 0, -14, -1.0, 14, 4, order=6,
+        tiled("MistFar", "mist_band.svg", 0, -3.5, -1.0, 14, 5, order=6,
               anim=anim_path(CH, "mist.controller.json")),
         tiled("Floor", "forest_floor.svg", 0, 3.0, -4.0, 14, 3, order=7),
     ]
@@ -87,7 +87,7 @@ def scenery():
         sprite(ART + "oak.svg", "Background", 10, pivot=[0.5, 0]),
         box((6.0, 2.6), offset=(0, 4.7), tap=True, onTap=[call("@Oak", "SmartReply", "Reply")]),
         reply(lines=[5], clip=TAP_LOOK, wobble=1.2)]))
-    objs.append(tiled("MistNear", "mist_band.svg", 0, -7, -1.9, 14, 4, order=11,
+    objs.append(tiled("MistNear", "mist_band.svg", 0, -3.5, -1.9, 14, 5, order=11,
                       anim=anim_path(CH, "mist.controller.json"), alpha=0.55))
     objs.append(tiled("Ferns", "fg_ferns.svg", -3, layer_start(-0.3), -4.0, 14, 4, layer="Foreground", order=0))
     objs.append(obj("Ground", pos=(3, GROUND - 0.5), comps=[box((70, 1))]))
@@ -245,7 +245,7 @@ def rocks_actors():
         comp("SmartUtilities", itemPickup=True, eventCallBack=True),
         # Kept at load: its own restore opens the way to the portal.
         pickup("Piece of Metal", "FSTMetalBarPickedup", ["@MetalBar"], dont_destroy=True),
-        events([call("@Portal", "BoxCollider2D", "SetTapArea", True),
+        events([call("@Portal", "BoxCollider2D", "SetTapArea", True), setactive("@PortalLook", False),
                 call("@Portal", "Animator", "SetBool", "open", True),
                 smart("@Portal", "MasterPlayAudioClip", 0)]),
         comp("MetalBarControl"),
@@ -256,7 +256,11 @@ def rocks_actors():
 
 
 def portal():
-    return obj("Portal", pos=(15.6, -0.2), comps=[
+    # Until the way is open the light only answers a tap.
+    look = obj("PortalLook", pos=(15.6, -0.5), comps=[
+        box((2.6, 4.4), tap=True, onTap=[call("@PortalLook", "SmartReply", "Reply")]),
+        reply(lines=[6], clip=TAP_LOOK)])
+    return [look, obj("Portal", pos=(15.6, -0.2), comps=[
         box((2.6, 4.6), offset=(0, -0.3), trigger=True, tap=False, onTap=[
             call("@Portal", "BoxCollider2D", "SetTapArea", False),
             call("@Portal", "SmartSave", "SaveCheckPoint", 21),
@@ -273,7 +277,7 @@ def portal():
         obj("Motes", pos=(0, -0.6), comps=[particles(
             playOnAwake=True, rateOverTime=6, startLifetime=2.5, startSpeed=0.35, startSize=0.14,
             startColor=[1, 0.95, 0.75, 1], gravity=-0.03, shape="Box", boxSize=[1.6, 3.6], maxParticles=30,
-            colorOverLifetime={"start": [1, 1, 1, 0.9], "end": [1, 1, 1, 0]}, order=3)])])
+            colorOverLifetime={"start": [1, 1, 1, 0.9], "end": [1, 1, 1, 0]}, order=3)])])]
 
 
 def kyle():
@@ -322,7 +326,7 @@ def build():
         hint_manager(HINTS, ["FSTPortalClicked"]),
         dialogue_manager(CH, [("00_waking", "FirstDialogueDone"), ("01_grenade", None), ("02_matches", None),
                               ("03_deer_wont_budge", None), ("04_rocks_too_heavy", None),
-                              ("05_acorns_up_high", None)]),
+                              ("05_acorns_up_high", None), ("06_light_past_rocks", None)]),
         obj("Opening", comps=[
             comp("SmartUtilities", dialogue=True),
             comp("FirstForestDialogue"),
@@ -335,7 +339,7 @@ def build():
     objects += oak_actors()
     objects += deer_actors()
     objects += rocks_actors()
-    objects.append(portal())
+    objects += portal()
     objects.append(kyle())
     objects.append(item_use_burst())
     # the camera's parallax layers

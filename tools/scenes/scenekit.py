@@ -235,3 +235,74 @@ def reply(lines=None, clip=None, wobble=None, hop=None, wobble_object=None):
 
 TAP_LOOK = "audio/sfx/tap_look.ogg"
 NOPE = "audio/sfx/nope.ogg"
+
+
+# ---------------------------------------------------------------- prefab instances and prefab files
+
+def read_prefab(rel):
+    """the root object of content/prefabs/<rel>.json"""
+    import re
+    text = open(os.path.join(ROOT, "prefabs", rel + ".json")).read()
+    return json.loads(re.sub(r"^\s*//.*$", "", text, flags=re.M))["root"]
+
+
+def sprite_orders(root):
+    """(path relative to the root, order) of every SpriteRenderer in a prefab's tree"""
+    out = []
+
+    def walk(o, path):
+        for c in o.get("components", []):
+            if c["type"] == "SpriteRenderer":
+                out.append((path, c.get("order", 0)))
+        for ch in o.get("children", []):
+            walk(ch, (path + "/" if path else "") + ch["name"])
+    walk(root, "")
+    return out
+
+
+def instance(prefab, name, pos, order_base=None, scale=None, tag=None, active=True, overrides=None, add=None,
+             add_children=None, controller=None):
+    """An instance of a prefab. With order_base its sprites are renumbered to start there, so that
+    several copies of one figure never interleave their parts; controller replaces its Animator's."""
+    o = {"prefab": prefab, "name": name, "position": [pos[0], pos[1], pos[2] if len(pos) > 2 else 0]}
+    if tag:
+        o["tag"] = tag
+    if scale is not None:
+        o["scale"] = list(scale)
+    if not active:
+        o["active"] = False
+    ov = {}
+    if order_base is not None:
+        orders = sprite_orders(read_prefab(prefab))
+        low = min(v for _, v in orders)
+        for path, v in orders:
+            ov.setdefault(path, {}).setdefault("components", {})["SpriteRenderer"] = {"order": order_base + v - low}
+    if controller:
+        ov.setdefault("", {}).setdefault("components", {})["Animator"] = {"controller": controller}
+    for k, v in (overrides or {}).items():
+        cur = ov.setdefault(k, {})
+        for kk, vv in v.items():
+            if kk == "components" and "components" in cur:
+                for t, f in vv.items():
+                    cur["components"].setdefault(t, {}).update(f)
+            else:
+                cur[kk] = vv
+    if ov:
+        o["overrides"] = ov
+    if add:
+        o["addComponents"] = list(add)
+    if add_children:
+        o["addChildren"] = list(add_children)
+    return o
+
+
+def write_prefab(rel, header, root):
+    """writes content/prefabs/<rel>.json with a comment header"""
+    path = os.path.join(ROOT, "prefabs", rel + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        for line in header.strip().splitlines():
+            f.write("// %s\n" % line)
+        json.dump({"root": r(root)}, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+    return path

@@ -3,6 +3,7 @@
 #include "actions/SmartUtilities.h"
 #include "core/GameManager.h"
 #include "engine/physics/Collider2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -26,6 +27,9 @@ void CribControl::FixBirdToy() {
         SetEnabled(false);
     } else if (!gelIsUsed && (selected == kBirdToy || selected.empty())) {
         smartS->MasterInitiateDialogue(3);
+    } else if (auto* reply = GetComponent<SmartReply>()) {
+        // Any other item, or a bare tap once the gel is on: the crib says it will not do.
+        reply->Reply();
     }
 }
 

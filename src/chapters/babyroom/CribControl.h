@@ -1,5 +1,7 @@
 // The crib: its mobile's arm is stiff until the gel is applied; then the bird toy goes back on the
 // mobile. With the gel first and then the bird toy accepted, the crib fires event 0 and is done.
+// Before the gel, the bird toy or a bare tap shows dialogue 3; any other tap is answered by the
+// crib's SmartReply.
 #pragma once
 
 #include "engine/Engine.h"

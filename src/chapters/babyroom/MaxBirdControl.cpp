@@ -2,6 +2,7 @@
 
 #include "actions/SmartUtilities.h"
 #include "core/GameManager.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -10,7 +11,14 @@ void MaxBirdControl::Awake() {
 }
 
 void MaxBirdControl::PickupBirdToyInMaxMouth() {
-    if (GameManager::instance->selectedItemName != kTradeItem || pickedup) {
+    if (pickedup) {
+        return;
+    }
+    if (GameManager::instance->selectedItemName != kTradeItem) {
+        // Without the chew he only holds on tighter.
+        if (auto* reply = GetComponent<SmartReply>()) {
+            reply->Reply();
+        }
         return;
     }
     smartS->MasterPickupItem();

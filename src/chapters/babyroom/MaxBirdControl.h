@@ -1,5 +1,6 @@
 // The bird toy in Max's mouth: Max lets go of it only in trade for the dog chew. The trade picks
-// the toy up, consumes the chew and shows object 0 (the chew in his mouth).
+// the toy up, consumes the chew and shows object 0 (the chew in his mouth). Any other tap is
+// answered by the toy's SmartReply (Max holds on tighter).
 #pragma once
 
 #include "engine/Engine.h"

@@ -62,7 +62,9 @@ Task Brigade1Control::StopTank() {
 }
 
 void Brigade1Control::OnTriggerEnter2D(GameObject* other) {
-    if (other->tag() != kMortarTag) {
+    // The shell reaches both this trigger and the tank's spark area in one step: the first contact
+    // spends it, and a spent shell is no second hit.
+    if (other->tag() != kMortarTag || !other->activeInHierarchy()) {
         return;
     }
     other->SetActive(false);

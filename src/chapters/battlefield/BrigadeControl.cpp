@@ -56,7 +56,9 @@ void BrigadeControl::MineHasExploded() {
 }
 
 void BrigadeControl::OnTriggerEnter2D(GameObject* other) {
-    if (other->tag() != kMortarTag) {
+    // The shell reaches both this trigger and the tank's spark area in one step: the first contact
+    // spends it, and a spent shell is no second hit.
+    if (other->tag() != kMortarTag || !other->activeInHierarchy()) {
         return;
     }
     other->SetActive(false);

@@ -14,7 +14,11 @@ void SetBody(GameObject* acorn, RigidbodyType2D type) {
 }  // namespace
 
 void AcornsControlHelper::Start() {
-    const Vec3 bird3 = birds.at(3)->localPosition();
+    if (birds.size() < 4) {
+        throw ContentError(ContentProblem{"", gameObject()->Path(), "AcornsControlHelper.birds",
+                                          "needs at least four birds: the flight is aimed from bird 3"});
+    }
+    const Vec3 bird3 = birds[3]->localPosition();
     endPos = bird3 + kRightTarget;
     endPos2 = bird3 + kLeftTarget;
     for (GameObject* acorn : acorns) {

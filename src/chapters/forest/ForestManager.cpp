@@ -10,10 +10,15 @@ void ForestManager::Awake() {
     SetNextScene(SceneFlow::kAdvance);
     LevelManager_Base::Awake();
     smartS = GetComponent<SmartUtilities>();
+    if (checkpointsToClear.size() <= kDeerReturnedEntry) {
+        throw ContentError(ContentProblem{"", gameObject()->Path(), "ForestManager.checkpointsToClear",
+                                          "needs six entries: four that send the second deer, one unused, "
+                                          "and the one that marks its return"});
+    }
 }
 
 void ForestManager::Start() {
-    if (GameManager::instance->HasCheckPoint(checkpointsToClear.at(kDeerReturnedEntry))) {
+    if (GameManager::instance->HasCheckPoint(checkpointsToClear[kDeerReturnedEntry])) {
         return;
     }
     StartSequence("Deer2Return", Deer2Return());

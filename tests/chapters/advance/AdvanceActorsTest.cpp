@@ -236,7 +236,7 @@ TEST_F(AdvanceTest, WetMatches_AreDriedInOneStep_ThenTheRainPutsTheFireOut) {
 // The restores of the rainy states, by the checkpoint the chapter was left after.
 struct RestoreCase {
     const char* name;
-    void (FireControl::*restore)();
+    const char* restore;  // the bound operation a checkpoint trigger calls
     bool fireBurns;
     int canteenReady;  // event 0
     int rainSound;     // event 2
@@ -248,7 +248,7 @@ TEST_P(FirePitRestoreTest, PutsThePitBackAsItWasLeft) {
     const RestoreCase& c = GetParam();
     BuildPit();
     Start();
-    (fire->*c.restore)();
+    fire->type()->FindOp(c.restore)->call(fire, {});
     w.Frames(10);
     EXPECT_FALSE(tap->tapArea());
     EXPECT_TRUE(fire->pRain->isEmitting());
@@ -265,10 +265,9 @@ TEST_P(FirePitRestoreTest, PutsThePitBackAsItWasLeft) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, FirePitRestoreTest,
-    ::testing::Values(RestoreCase{"AfterTheDryMatches", &FireControl::AfterGettingDryMatchSegment, true, 0,
-                                  0},
-                      RestoreCase{"CanteenReady", &FireControl::CanteenIsReadySegment, false, 1, 1},
-                      RestoreCase{"CanteenTaken", &FireControl::AfterGettingCanteenSegment, false, 0, 1}),
+    ::testing::Values(RestoreCase{"AfterTheDryMatches", "AfterGettingDryMatchSegment", true, 0, 0},
+                      RestoreCase{"CanteenReady", "CanteenIsReadySegment", false, 1, 1},
+                      RestoreCase{"CanteenTaken", "AfterGettingCanteenSegment", false, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Left after the dry matches, the rain starts again from nothing and reaches the ground 12.5 s

@@ -206,7 +206,11 @@ TEST_F(TankActorsTest, FirstGroupFallsUnderFireAndTheMortarEndsItInAMomentOfSlow
     EXPECT_TRUE(bullet->activeSelf());
     EXPECT_TRUE(group->tankCollider->enabled());
 
+    // The shell meets the group's trigger and the tank's spark area in the same step: the second
+    // contact finds it spent, and must not strike again (a second shake would leave the camera off
+    // its place).
     GameObject* shell = Shell();
+    group->OnTriggerEnter2D(shell);
     group->OnTriggerEnter2D(shell);
     EXPECT_FALSE(shell->activeSelf());
     EXPECT_FALSE(group->tankCollider->enabled());
@@ -227,6 +231,7 @@ TEST_F(TankActorsTest, FirstGroupFallsUnderFireAndTheMortarEndsItInAMomentOfSlow
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     EXPECT_FALSE(effects[0]->isEmitting());
     EXPECT_TRUE(effects[1]->isEmitting());
+    EXPECT_EQ(w.world.FindByPath("Main Camera")->position(), Vec3(0.0f, 0.0f, -10.0f));
 }
 
 TEST_F(TankActorsTest, SecondGroupTurretsWaitForTheMineAndTheMortarLeavesABurningWreck) {

@@ -171,6 +171,20 @@ INSTANTIATE_TEST_SUITE_P(Starts, DeerCueTest,
                                            DeerCueCase{"DeerAlreadyBack", 4, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A scene that gives the manager too few entries is refused at load, naming the field.
+TEST_F(ForestTest, ForestManager_WithoutTheDeersReturnEntry_IsAContentError) {
+    auto* forest = Child("LevelManager")->AddComponent<ForestManager>();
+    forest->checkpointsToClear = {CheckPoints::FSTWoodSticksPickedup, CheckPoints::FSTDryLeavesPickedup,
+                                  CheckPoints::FSTAcornsPickedup, CheckPoints::FSTMatchBoxPickedup};
+    try {
+        Start();
+        FAIL() << "no content error";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("ForestManager.checkpointsToClear"), std::string::npos)
+            << e.what();
+    }
+}
+
 class OpeningTest : public ForestTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(OpeningTest, SpeaksOneSecondInUnlessAlreadyHeard) {
