@@ -18,8 +18,11 @@ void TankSparkControl::Awake() {
 }
 
 void TankSparkControl::OnDisable() {
-    for (GameObject* spark : litSparks) {
-        spark->SetActive(false);
+    // When the scene ends the pool may already be gone; only the sparks still there go back.
+    for (const ObjectHandle& lit : litSparks) {
+        if (GameObject* spark = lit.Get()) {
+            spark->SetActive(false);
+        }
     }
     litSparks.clear();
 }
@@ -37,10 +40,13 @@ Task TankSparkControl::Spark(ObjectHandle bullet) {
         spark->SetPosition({random().Range(hit.x, hit.x + kSparkSpread), hit.y, 0.0f});
         spark->SetRotation(gameObject()->rotation());
         spark->SetActive(true);
-        litSparks.push_back(spark);
+        ObjectHandle lit(spark);
+        litSparks.push_back(lit);
         co_await waitTime;
-        spark->SetActive(false);
-        litSparks.erase(std::find(litSparks.begin(), litSparks.end(), spark));
+        if (GameObject* still = lit.Get()) {
+            still->SetActive(false);
+        }
+        litSparks.erase(std::find(litSparks.begin(), litSparks.end(), lit));
     }
     if (GameObject* flying = bullet.Get()) {
         flying->SetActive(false);

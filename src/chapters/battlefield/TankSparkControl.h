@@ -23,8 +23,8 @@ public:
 
     // The reusable 0.5 s wait of game time.
     WaitSeconds waitTime{kSparkSeconds};
-    // Sparks lit by this area and not yet put out.
-    std::vector<GameObject*> litSparks;
+    // Sparks lit by this area and not yet put out (handles: the pool may end before the tank).
+    std::vector<ObjectHandle> litSparks;
 
     void Awake() override;
     void OnDisable() override;

@@ -168,6 +168,20 @@ TEST_F(SparkTest, SparkLitWhenTheTankIsSwitchedOffReturnsToThePool) {
     EXPECT_EQ(pooler()->GetPooledSpark(), spark());
 }
 
+TEST_F(SparkTest, TankSwitchedOffAfterItsPoolIsGoneLeavesTheRemovedSparkAlone) {
+    Fire(pooler()->pooledBullets, 0, {-3, 1, 0});
+    Seconds(0.35f);
+    ASSERT_TRUE(spark()->activeSelf());
+    // A scene's objects go in file order when it ends: the pool before the tanks that come after.
+    ObjectHandle lit(spark());
+    pooler()->gameObject()->Destroy();
+    world().Step(1.0f / 60.0f);
+    ASSERT_FALSE(lit);
+    tank->SetActive(false);
+    Seconds(0.5f);
+    EXPECT_FALSE(tank->activeSelf());
+}
+
 TEST_F(GunfireTest, MortarShellFollowsAMovingTargetAndNeverOvershoots) {
     GameObject* tank = One(R"({"name": "Tank", "position": [6, 0, 0],
         "components": [{"type": "Initiator_MoveTranslate", "moveSpeedH": 1}]})");
