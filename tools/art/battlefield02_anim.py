@@ -172,7 +172,10 @@ def set_pieces():
     # the second shell: a streak that falls from high above onto the radio, whistling for its last
     # 1.8 s (its object's first sound clip)
     fall = {"length": SHELL_FALL_SECONDS, "loop": False, "tracks": [
-        {"path": "Streak", "property": "position.y", "keys": [[0, 30.0], [SHELL_FALL_SECONDS, 0.0]]}],
+        {"path": "Streak", "property": "position.y", "keys": [[0, 30.0], [SHELL_FALL_SECONDS, 0.0]]},
+        # gone in the blast it strikes
+        {"path": "Streak", "property": "active", "keys": [[0, 1.0], [SHELL_FALL_SECONDS - 0.01, 1.0],
+                                                          [SHELL_FALL_SECONDS, 0.0]]}],
         "events": [{"time": round(SHELL_FALL_SECONDS - SHELL_WHISTLE_SECONDS, 2), "op": "MasterPlayAudioClip",
                     "args": [0]}]}
     CA.write_json(DIR + "shell_fall.anim.json", fall)

@@ -86,6 +86,11 @@ def fx(name, prefab, pos, active=False, **overrides):
     return o
 
 
+def fire(name, prefab, pos, order):
+    """a wreck's fire or smoke among the figures: behind the people who pass in front of the wreck"""
+    return fx(name, prefab, pos, sortingLayer="Default", order=order)
+
+
 def figure(prefab, name, pos, order_base, controller=None, face_left=False, **kw):
     """a figure of the cast with this chapter's controller (a file of its own folder)"""
     return instance("characters/" + prefab, name, pos, order_base, scale=(-1, 1) if face_left else None,
@@ -308,7 +313,7 @@ def third_tank():
                                                        colorOverLifetime={"start": "#b0a08880", "end": "#b0a08800"},
                                                        order=4)]),
             # the fire burns at the wreck's far end, clear of the people in front of it
-            fx("WreckFire", "Flames", (-2.2, 2.3)), fx("WreckSmoke", "Smoke", (-1.6, 2.8)),
+            fire("WreckFire", "Flames", (-2.2, 2.3), 207), fire("WreckSmoke", "Smoke", (-1.6, 2.8), 206),
             fx("Blow", "Fireball", (0, 1.6)), fx("BlowDebris", "Debris", (0, 0.6))])
     return [tank, walkers]
 
@@ -465,7 +470,7 @@ def final_act():
                                                           colorOverLifetime={"start": "#ffffff70", "end": "#ffffff00"},
                                                           order=4)]),
             fx("Flash", "Fireball", (-1.0, 1.2)), fx("Debris", "Debris", (-1.5, 0.3)), fx("Puff", "Smoke", (-1.0, 1.0)),
-            fx("Flames", "Flames", (0.2, 2.7)), fx("Smoke", "Smoke", (0.4, 3.0)),
+            fire("Flames", "Flames", (0.2, 2.7), 270), fire("Smoke", "Smoke", (0.4, 3.0), 269),
             fx("Embers", "GunSmoke", (-0.5, 1.8))]))
     # the flight of biplanes, off the right edge until they come
     planes = [obj("Plane%d" % i, (x, y), [art2("biplane.svg", 60 + i, "Effects")]) for i, (x, y) in
@@ -488,7 +493,8 @@ def final_act():
     out.append(obj("NaolamiSoul", (0, 0), [
         su(dialogue=True, objectDeactivation=True, eventCallBack=True, spriteLerp=True),
         comp("Initiator_ObjectDeactivation", go=[sl + "/Soul"]),
-        comp("Initiator_SpriteLerp", objectsToLerp=[{"obj": sl + "/Soul"}]),
+        # a figure of light, never quite solid
+        comp("Initiator_SpriteLerp", objectsToLerp=[{"obj": sl + "/Soul", "maxAlpha": 0.8}]),
         events([call("@LevelManager", "Battlefield02Manager", "SceneChange")]),
         comp("SmartSave", triggerEvents=[{"triggerCheckpoint": "BFD02NaolamiTouched", "dontReturn": False,
                                           "EventToTrigger": [call("@LevelManager", "Battlefield02Manager",
