@@ -181,7 +181,8 @@ std::optional<std::string> WhyNotTappable(World& world, GameObject* target, Vec2
         return "is not active";
     }
     if (point.x < 0 || point.x > 1920 || point.y < 0 || point.y > 1080) {
-        return "is off the screen";
+        return "is off the screen (at " + std::to_string(static_cast<int>(point.x)) + ", " +
+               std::to_string(static_cast<int>(point.y)) + ")";
     }
     if (Shows(target) == false) {
         return "is not visible";
@@ -490,14 +491,18 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
-        if ((what == "checkpoint" || what == "item" || what == "no-item") && w.size() == 3) {
-            auto test = what == "checkpoint" ? probe.hasCheckpoint : probe.hasItem;
+        if ((what == "checkpoint" || what == "no-checkpoint" || what == "item" || what == "no-item") &&
+            w.size() == 3) {
+            auto test = what == "checkpoint" || what == "no-checkpoint" ? probe.hasCheckpoint : probe.hasItem;
             if (!test) {
                 return Fail(line, "the game state is not available");
             }
             bool has = test(w[2]);
             if (what == "checkpoint" && !has) {
                 return Fail(line, "checkpoint " + w[2] + " is not recorded; recorded: " + checkpoints());
+            }
+            if (what == "no-checkpoint" && has) {
+                return Fail(line, "checkpoint " + w[2] + " is recorded, and should not be");
             }
             if (what == "item" && !has) {
                 return Fail(line, "the inventory holds no \"" + w[2] + "\"");
@@ -567,8 +572,9 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             return Step::Next;
         }
         return Fail(line,
-                    "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false, "
-                    "shown @Path, hidden @Path, time-scale N, text @Path \"...\" or saved MEMBER \"...\"");
+                    "expect takes checkpoint NAME, no-checkpoint NAME, scene N, item NAME, no-item NAME, "
+                    "flag NAME true|false, shown @Path, hidden @Path, time-scale N, text @Path \"...\" or "
+                    "saved MEMBER \"...\"");
     }
     if (cmd == "dump-state") {
         std::ofstream out(w[1], std::ios::binary | std::ios::trunc);

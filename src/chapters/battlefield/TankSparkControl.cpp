@@ -18,9 +18,8 @@ void TankSparkControl::Awake() {
 }
 
 void TankSparkControl::OnDisable() {
-    // When the scene ends the pool may already be gone; only the sparks still there go back.
-    for (const ObjectHandle& lit : litSparks) {
-        if (GameObject* spark = lit.Get()) {
+    for (const ObjectHandle& handle : litSparks) {
+        if (GameObject* spark = handle.Get(); spark != nullptr && !spark->IsDestroyed()) {
             spark->SetActive(false);
         }
     }
@@ -40,13 +39,13 @@ Task TankSparkControl::Spark(ObjectHandle bullet) {
         spark->SetPosition({random().Range(hit.x, hit.x + kSparkSpread), hit.y, 0.0f});
         spark->SetRotation(gameObject()->rotation());
         spark->SetActive(true);
-        ObjectHandle lit(spark);
-        litSparks.push_back(lit);
+        const ObjectHandle handle(spark);
+        litSparks.push_back(handle);
         co_await waitTime;
-        if (GameObject* still = lit.Get()) {
-            still->SetActive(false);
+        if (GameObject* lit = handle.Get()) {
+            lit->SetActive(false);
         }
-        litSparks.erase(std::find(litSparks.begin(), litSparks.end(), lit));
+        litSparks.erase(std::find(litSparks.begin(), litSparks.end(), handle));
     }
     if (GameObject* flying = bullet.Get()) {
         flying->SetActive(false);

@@ -168,18 +168,16 @@ TEST_F(SparkTest, SparkLitWhenTheTankIsSwitchedOffReturnsToThePool) {
     EXPECT_EQ(pooler()->GetPooledSpark(), spark());
 }
 
-TEST_F(SparkTest, TankSwitchedOffAfterItsPoolIsGoneLeavesTheRemovedSparkAlone) {
+// When a scene is taken down the pool may go first; the tank must not touch its freed sparks.
+TEST_F(SparkTest, SparkLitWhenThePoolIsRemovedFirstIsLeftAlone) {
     Fire(pooler()->pooledBullets, 0, {-3, 1, 0});
     Seconds(0.35f);
     ASSERT_TRUE(spark()->activeSelf());
-    // A scene's objects go in file order when it ends: the pool before the tanks that come after.
-    ObjectHandle lit(spark());
     pooler()->gameObject()->Destroy();
-    world().Step(1.0f / 60.0f);
-    ASSERT_FALSE(lit);
+    Seconds(0.05f);
+    ASSERT_EQ(pooler(), nullptr);
     tank->SetActive(false);
-    Seconds(0.5f);
-    EXPECT_FALSE(tank->activeSelf());
+    EXPECT_TRUE(tank->GetComponentInChildren<TankSparkControl>(true)->litSparks.empty());
 }
 
 TEST_F(GunfireTest, MortarShellFollowsAMovingTargetAndNeverOvershoots) {
