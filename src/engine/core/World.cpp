@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <functional>
+#include <unordered_set>
 
 #include "engine/core/SceneBuilder.h"
 
@@ -36,10 +38,7 @@ void World::AddToPhases(EngineSystem* system, const std::array<bool, kPhases>& o
 
 World::~World() {
     // Remove in a way that lets components let go of each other: hooks first, then memory.
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) {
-        RemoveNow(root);
-    }
+    RemoveAllNow(roots_);
     sequences_.clear();
     systems_.clear();
 }
@@ -479,22 +478,43 @@ bool World::IsInvoking(const Component* owner, const std::string& op) const {
 }
 
 void World::RemoveNow(GameObject* object) {
-    if (owned_.find(object->id()) == owned_.end()) {
-        return;
-    }
-    bool wasActive = object->activeInHierarchy();
-    object->destroyed_ = true;
-    std::vector<GameObject*> all;
-    std::function<void(GameObject*)> collect = [&](GameObject* o) {
-        all.push_back(o);
-        for (GameObject* c : o->children_) {
-            o->destroyed_ = true;
-            collect(c);
-        }
+    RemoveAllNow({object});
+}
+
+// Every hook of every object removed together runs before any of them is freed: a component's
+// OnDisable or OnDestroy may still look at another object that goes in the same removal (the rest
+// of its scene during an unload, another object removed in the same frame).
+void World::RemoveAllNow(std::vector<GameObject*> objects) {
+    struct Doomed {
+        GameObject* root;
+        bool wasActive;
+        std::vector<GameObject*> all;
     };
-    collect(object);
-    if (wasActive) {
-        for (GameObject* o : all) {
+    std::vector<Doomed> doomed;
+    std::unordered_set<uint64_t> seen;
+    for (GameObject* object : objects) {
+        if (owned_.find(object->id()) != owned_.end() && !seen.contains(object->id())) {
+            doomed.push_back({object, object->activeInHierarchy(), {}});
+            seen.insert(object->id());
+        }
+    }
+    for (Doomed& d : doomed) {
+        std::function<void(GameObject*)> collect = [&](GameObject* o) {
+            o->destroyed_ = true;
+            d.all.push_back(o);
+            for (GameObject* c : o->children_) {
+                if (seen.insert(c->id()).second) {
+                    collect(c);
+                }
+            }
+        };
+        collect(d.root);
+    }
+    for (const Doomed& d : doomed) {
+        if (!d.wasActive) {
+            continue;
+        }
+        for (GameObject* o : d.all) {
             for (const auto& c : o->components_) {
                 if (c->onEnableCalled_) {
                     c->onEnableCalled_ = false;
@@ -503,28 +523,36 @@ void World::RemoveNow(GameObject* object) {
             }
         }
     }
-    for (GameObject* o : all) {
-        o->destroyed_ = true;
-        for (const auto& c : o->components_) {
-            if (c->awoken_) {
-                c->OnDestroy();
+    for (const Doomed& d : doomed) {
+        for (GameObject* o : d.all) {
+            for (const auto& c : o->components_) {
+                if (c->awoken_) {
+                    c->awoken_ = false;
+                    c->OnDestroy();
+                }
+                StopSequences(c.get(), nullptr);
+                CancelInvokes(c.get(), nullptr);
             }
-            StopSequences(c.get(), nullptr);
-            CancelInvokes(c.get(), nullptr);
-        }
-        for (auto& s : systems_) {
-            s->ObjectRemoved(o);
+            for (auto& s : systems_) {
+                s->ObjectRemoved(o);
+            }
         }
     }
     SweepSequences();
-    auto& list = object->parent_ && owned_.count(object->parent_->id()) ? object->parent_->children_ : roots_;
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        for (const auto& c : (*it)->components_) {
-            Unlist(c.get());
+    for (const Doomed& d : doomed) {
+        GameObject* object = d.root;
+        auto& list =
+            object->parent_ && owned_.count(object->parent_->id()) ? object->parent_->children_ : roots_;
+        list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    }
+    for (const Doomed& d : doomed) {
+        for (auto it = d.all.rbegin(); it != d.all.rend(); ++it) {
+            for (const auto& c : (*it)->components_) {
+                Unlist(c.get());
+            }
+            descriptions_.erase((*it)->id());
+            owned_.erase((*it)->id());
         }
-        descriptions_.erase((*it)->id());
-        owned_.erase((*it)->id());
     }
 }
 
@@ -533,12 +561,13 @@ void World::RemoveUnstarted(GameObject* object) {
 }
 
 void World::UnloadScene() {
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) {
+    std::vector<GameObject*> leaving;
+    for (GameObject* root : roots_) {
         if (!root->persistent()) {
-            RemoveNow(root);
+            leaving.push_back(root);
         }
     }
+    RemoveAllNow(leaving);
     for (auto it = prefabInstances_.begin(); it != prefabInstances_.end();) {
         it = it->second ? std::next(it) : prefabInstances_.erase(it);
     }
@@ -569,10 +598,9 @@ void World::LoadSceneNow(int buildIndex) {
     loadRequestedAt_.reset();
     UnloadScene();
     const std::string file = "scenes/" + entry->file;
-    std::shared_ptr<const Node> doc =
-        prepared_.index == buildIndex && prepared_.doc != nullptr
-            ? prepared_.doc
-            : std::make_shared<const Node>(resources_.ReadNode(file));
+    std::shared_ptr<const Node> doc = prepared_.index == buildIndex && prepared_.doc != nullptr
+                                          ? prepared_.doc
+                                          : std::make_shared<const Node>(resources_.ReadNode(file));
     const Node* objects = doc->IsObject() ? doc->Find("objects") : nullptr;
     if (objects == nullptr) {
         throw ContentError(
@@ -645,7 +673,8 @@ void World::PrepareAssets(const Node& node, std::set<std::string>& seen) {
 }
 
 bool World::ScenePrepared() const {
-    return std::all_of(prepared_.ready.begin(), prepared_.ready.end(), [](const auto& ready) { return ready(); });
+    return std::all_of(prepared_.ready.begin(), prepared_.ready.end(),
+                       [](const auto& ready) { return ready(); });
 }
 
 void World::ClearFailedScene() {
@@ -654,14 +683,16 @@ void World::ClearFailedScene() {
 }
 
 void World::EndOfFrame() {
-    std::vector<uint64_t> doomed;
-    doomed.swap(pendingDestroy_);
-    for (uint64_t id : doomed) {
+    std::vector<uint64_t> ids;
+    ids.swap(pendingDestroy_);
+    std::vector<GameObject*> doomed;
+    for (uint64_t id : ids) {
         auto it = owned_.find(id);
         if (it != owned_.end()) {
-            RemoveNow(it->second.get());
+            doomed.push_back(it->second.get());
         }
     }
+    RemoveAllNow(doomed);
     if (pendingScene_) {
         int next = *pendingScene_;
         pendingScene_.reset();

@@ -194,6 +194,7 @@ private:
     void SweepSequences();
     void EndOfFrame();
     void RemoveNow(GameObject* object);
+    void RemoveAllNow(std::vector<GameObject*> objects);
     void UnloadScene();
     // Systems in the order a pointer event or a screen-point question reaches them.
     std::vector<EngineSystem*> SystemsByPointerPriority() const;

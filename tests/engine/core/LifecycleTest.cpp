@@ -59,6 +59,17 @@ public:
     }
 };
 
+// On its way out it still looks at another object of its scene (as a pool's user switches off
+// what it lit), which may be going in the same removal.
+class PartingProbe : public LogProbe {
+public:
+    GameObject* other = nullptr;
+    void OnDisable() override {
+        Log().push_back(label + ":OnDisable sees " + other->name());
+        other->SetActive(false);
+    }
+};
+
 TW_REGISTER_COMPONENT(LogProbe) {
     t.Field("label", &LogProbe::label);
     t.Op("Ping", &LogProbe::Ping);
@@ -66,6 +77,10 @@ TW_REGISTER_COMPONENT(LogProbe) {
 TW_REGISTER_COMPONENT(LateProbe) {
     t.Base<LogProbe>();
     t.Order(1000);
+}
+TW_REGISTER_COMPONENT(PartingProbe) {
+    t.Base<LogProbe>();
+    t.Field("other", &PartingProbe::other);
 }
 TW_REGISTER_COMPONENT(SwitchProbe) {
     t.Base<LogProbe>();
@@ -248,6 +263,29 @@ TEST_F(LifecycleTest, Destroy_HidesAtOnce_RemovesAtEndOfFrame) {
     tw.world.Step(0.01f);
     EXPECT_EQ(Take(), (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
     EXPECT_EQ(tw.world.FindByPath("A"), nullptr);
+}
+
+// The scene's objects, and the objects removed in one frame, all get their hooks before any of them
+// is freed.
+TEST_F(LifecycleTest, Removal_RunsEveryObjectsHooksBeforeAnyIsFreed) {
+    const char* scene = R"([{"name": "Sparks", "components": [{"type": "LogProbe", "label": "sparks"}]},
+        {"name": "Tank", "components": [{"type": "PartingProbe", "label": "tank", "other": "@Sparks"}]}])";
+    test::TestWorld unloading(TW_TEST_DATA_DIR "/core_test");
+    unloading.Build(scene);
+    unloading.Frames(1);
+    Take();
+    unloading.world.LoadSceneNow(0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sparks:OnDisable", "tank:OnDisable sees Sparks",
+                                                "sparks:OnDestroy", "tank:OnDestroy"}));
+
+    auto roots = tw.Build(scene);
+    tw.Frames(1);
+    Take();
+    roots[0]->Destroy();
+    roots[1]->Destroy();
+    tw.Frames(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"sparks:OnDisable", "tank:OnDisable sees Sparks",
+                                                "sparks:OnDestroy", "tank:OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, FixedSteps_FollowScaledTime_NoneAtScaleZero) {
