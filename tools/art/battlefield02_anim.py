@@ -181,6 +181,12 @@ def set_pieces():
     CA.write_json(DIR + "shell_fall.anim.json", fall)
     write("bf2_shell_fall", {"parameters": [], "layers": [{"name": "Base", "defaultState": "Fall", "states": [
         {"name": "Fall", "clip": DIR + "shell_fall.anim.json"}], "transitions": []}]})
+    # a sound with a blast: the first sound clip of the blast's object, each time it is switched on
+    CA.write_json(DIR + "sound_on_start.anim.json", {"length": 0.1, "loop": False, "tracks": [],
+                                                     "events": [{"time": 0.0, "op": "MasterPlayAudioClip",
+                                                                 "args": [0]}]})
+    write("bf2_sound_on_start", {"parameters": [], "layers": [{"name": "Base", "defaultState": "Sound", "states": [
+        {"name": "Sound", "clip": DIR + "sound_on_start.anim.json"}], "transitions": []}]})
     # the morning light breaking through once the guns are silent
     light = {"length": 8.0, "loop": False, "tracks": [
         {"path": "", "property": "alpha", "keys": [[0, 0.0], [8.0, 0.7]]}]}

@@ -86,6 +86,13 @@ def fx(name, prefab, pos, active=False, **overrides):
     return o
 
 
+def with_sound(effect, clip):
+    """an effect that sounds its clip each time it is switched on"""
+    effect["addComponents"] = [comp("Animator", controller=ANIM + "bf2_sound_on_start.controller.json"),
+                               su(playAudio=True), comp("Initiator_Audio", systemAudioClips=[clip])]
+    return effect
+
+
 def fire(name, prefab, pos, order):
     """a wreck's fire or smoke among the figures: behind the people who pass in front of the wreck"""
     return fx(name, prefab, pos, sortingLayer="Default", order=order)
@@ -314,7 +321,8 @@ def third_tank():
                                                        order=4)]),
             # the fire burns at the wreck's far end, clear of the people in front of it
             fire("WreckFire", "Flames", (-2.2, 2.3), 207), fire("WreckSmoke", "Smoke", (-1.6, 2.8), 206),
-            fx("Blow", "Fireball", (0, 1.6)), fx("BlowDebris", "Debris", (0, 0.6))])
+            with_sound(fx("Blow", "Fireball", (0, 1.6)), "audio/ambience/explosion_near.ogg"),
+            fx("BlowDebris", "Debris", (0, 0.6))])
     return [tank, walkers]
 
 
