@@ -109,6 +109,11 @@ def shimmer(radius, pos=(0, 0), name="Shimmer"):
             "overrides": {"": {"components": {"ParticleSystem": {"radius": radius}}}}}
 
 
+def fire(name, prefab, pos, order):
+    """a lingering fire or smoke on a tank: drawn with the tank, so the people in front pass before it"""
+    return fx(name, prefab, pos, sortingLayer="Default", order=order)
+
+
 def fx(name, prefab, pos, active=False, **overrides):
     o = instance("chapters/battlefield/" + prefab, name, pos, active=active)
     if overrides:
@@ -400,8 +405,8 @@ def brigade():
         save(("FirstDialogueDone", [call(t1, "Brigade1Control", "FirstTankDestroyHelper")]),
              ("BFDMineExploded", [call(t1, "Brigade1Control", "MineHasExplodedHelper")]))],
         overrides={"Body": {"addChildren": [rider("SoldierA", "Rider1", 190), rider("SoldierC", "Rider2", 183, 1.6)]}},
-        add_children=[fx("Fireball", "Fireball", (0, 1.5)), fx("Flames", "Flames", (-0.4, 2.6)),
-                      fx("Smoke", "Smoke", (0, 3.0)), fx("GunSmoke", "GunSmoke", (-2.5, 1.5)),
+        add_children=[fx("Fireball", "Fireball", (0, 1.5)), fire("Flames", "Flames", (-0.4, 2.6), 208),
+                      fire("Smoke", "Smoke", (0, 3.0), 207), fire("GunSmoke", "GunSmoke", (-2.5, 1.5), 209),
                       obj("Scorch", (0, -0.3), [art("scorch.svg", 9, layer="Background")], active=False),
                       obj("Soot", (0, BP.TANK_CENTRE_Y), [art("tank_soot.svg", 206)], active=False),
                       # what the march's camera follows: ahead of the lead tank, so that at the mine the
@@ -430,7 +435,7 @@ def brigade():
         obj("HatchGun", (-0.75, 3.25), [art("hatch_gun.svg", 224, pivot=[1.0, 0.5])], rotation=180),
         # the gun's fire, from the mine until the engine overheats
         obj("HatchGunFire", (-0.75, 3.25), [comp("TurretInstantiator")], active=False, rotation=180),
-        obj("Steam", (1.8, 3.2), [BP.steam()], active=False),
+        obj("Steam", (1.8, 3.2), [dict(BP.steam(), sortingLayer="Default", order=229)], active=False),
         obj("SandBags", (-2.6, 1.15), [
             su(itemPickup=True, itemUse=True),
             comp("Initiator_ItemPickup", pickupType="Deactivate", itemToPickup="Sandbags",
@@ -483,8 +488,8 @@ def brigade():
              ("BFDMineExploded", [call(t2, "BrigadeControl", "MineHasExplodedHelper")]))],
         overrides={"Body": {"addChildren": [rider("SoldierB", "Rider", 176)]}},
         add_children=[obj("Wreck2", (0, BP.TANK_CENTRE_Y - 0.05), [art("tank_wreck.svg", 241)], active=False),
-                      fx("Blast", "Fireball", (0, 1.6)), fx("WreckSmoke", "Smoke", (0.4, 3.0)),
-                      fx("GunSmoke", "GunSmoke", (-2.5, 1.5)),
+                      fx("Blast", "Fireball", (0, 1.6)), fire("WreckSmoke", "Smoke", (0.4, 3.0), 247),
+                      fire("GunSmoke", "GunSmoke", (-2.5, 1.5), 249),
                       obj("Scorch", (0, -0.3), [art("scorch.svg", 9, layer="Background")], active=False)]
         + souls("Soul", [SQUAD2[0][1], SQUAD2[1][1], TANK2_X], TANK2_X))
     t3 = B + "/Brigade3"
@@ -591,7 +596,8 @@ def world_pieces():
              ("BFDEnemyGone", [call(enemy, "EnemySoldierControl", "EnemySoldierIsGone")])),
         comp("EnemySoldierControl")]))
     # the burning wreck's fire, which the water puts out
-    out.append(obj("WreckFlames", (TANK2_X - 0.3, GROUND + 2.7), [BP.flames()], active=False))
+    out.append(obj("WreckFlames", (TANK2_X - 0.3, GROUND + 2.7), [dict(BP.flames(), sortingLayer="Default", order=248)],
+                   active=False))
     out.append(obj("TankFire", (TANK2_X - 0.3, GROUND + 2.2), [
         box((2.4, 2.0), tap=True, onTap=[call("@TankFire", "UseCanteenWater", "ExtinguishTankFire")]),
         su(itemUse=True, particle=True),
@@ -601,7 +607,7 @@ def world_pieces():
         comp("UseCanteenWater"), reply([REPLY_FIRE], clip="audio/sfx/nope.ogg"),
         save(("BFDTankFireExtinguished", [call("@TankFire", "UseCanteenWater", "TankFireExtinguishedHelper")]),
              activateAtCheckpoint="BFDSecondTankDestroyed")],
-        [obj("Glow", (0, 0.3), [art("fire_glow.svg", 35, layer="Effects", color=[1, 1, 1, 0.8])]),
+        [obj("Glow", (0, 0.3), [art("fire_glow.svg", 246, color=[1, 1, 1, 0.8])]),
          shimmer(1.0, (0, 0))]))
     # the shells, the aimed bullet and the markers of the rescue
     out.append(instance("chapters/battlefield/MortarShell", "MortarShell1", (TANK1_X - 3.0, 7.0), active=False,

@@ -136,11 +136,13 @@ TEST_F(MapSoldierTest, RestoresLayHimDownAndOnlyTheMineRestoreReplaysTheDialogue
                         {&MapSoldierControl::OneofItemsPickedup, "", true},
                         {&MapSoldierControl::JikyleIsSent, "", false},
                         {&MapSoldierControl::CarriedBackHelper, "", false}};
+    // Through a local pointer: GCC's alignment check misreads a member-pointer call on a fixture's member.
+    MapSoldierControl* restored = control;
     for (const Row& row : rows) {
         AnimOf(soldier)->Play("Idle");
         objects[1]->SetActive(true);
         tap->SetTapArea(true);
-        (control->*row.restore)();
+        (restored->*row.restore)();
         w.Frames(2);
         EXPECT_EQ(State(soldier), "Soldier_Collapse_Back");
         EXPECT_FALSE(objects[1]->activeSelf());
@@ -448,7 +450,9 @@ TEST_P(DitchRestoreTest, ShowsWhatWasBuiltAndFreesEveryPickupStillLying) {
     if (row.shovelTaken) {
         shovel->SetActive(false);
     }
-    (control->*row.restore)();
+    // Through a local pointer: GCC's alignment check misreads a member-pointer call on a fixture's member.
+    InitialItemsControl* restored = control;
+    (restored->*row.restore)();
     w.Seconds(1.3f);
     EXPECT_TRUE(Free(cigar));
     EXPECT_EQ(Free(shovel), !row.shovelTaken);
