@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include "actions/Initiator_ItemPickup.h"
@@ -140,7 +142,8 @@ TEST_F(MapSoldierTest, RestoresLayHimDownAndOnlyTheMineRestoreReplaysTheDialogue
         AnimOf(soldier)->Play("Idle");
         objects[1]->SetActive(true);
         tap->SetTapArea(true);
-        (control->*row.restore)();
+        // std::invoke: a direct call through the row's member pointer trips GCC 12's UBSan.
+        std::invoke(row.restore, control);
         w.Frames(2);
         EXPECT_EQ(State(soldier), "Soldier_Collapse_Back");
         EXPECT_FALSE(objects[1]->activeSelf());
@@ -448,7 +451,8 @@ TEST_P(DitchRestoreTest, ShowsWhatWasBuiltAndFreesEveryPickupStillLying) {
     if (row.shovelTaken) {
         shovel->SetActive(false);
     }
-    (control->*row.restore)();
+    // std::invoke: a direct call through the row's member pointer trips GCC 12's UBSan.
+    std::invoke(row.restore, control);
     w.Seconds(1.3f);
     EXPECT_TRUE(Free(cigar));
     EXPECT_EQ(Free(shovel), !row.shovelTaken);
