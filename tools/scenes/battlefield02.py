@@ -211,8 +211,9 @@ def delanna():
         comp("Initiator_ObjectDeactivation", go=[r + "/Set", r + "/Dropped"]),
         comp("RadioControl", radioWaves=r + "/Dropped/Waves"),
         reply([REPLY_RADIO], clip=TAP_LOOK, wobble=4, wobble_object=r + "/Set"),
-        restores(("BFD02BothDead", [call(r, "RadioControl", "BothDeadHelper")]),
-                 ("BFD02DelanaDead", [call(r, "RadioControl", "DelanaIsDeadHelper")]),
+        restores(("BFD02BothDead", [call(r, "RadioControl", "RadioWorked"), call(r, "RadioControl", "BothDeadHelper")]),
+                 ("BFD02DelanaDead", [call(r, "RadioControl", "RadioWorked"),
+                                      call(r, "RadioControl", "DelanaIsDeadHelper")]),
                  ("BFD02RadioWorked", [call(r, "RadioControl", "RadioWorked")]))], [
         obj("Set", (0, 0), None, [
             obj("Box", (0, 0.32), [sprite("art/chapters/landmark/ammo_box.svg", "Default", 296)]),
@@ -236,6 +237,11 @@ def radio_waves(name, pos, controller, scale, comps=()):
     return obj(name, pos, [comp("Animator", controller=controller)] + list(comps),
                [obj("Wave%d" % i, (0, 0), [sprite("art/chapters/landmark/radio_wave.svg", "Effects", 1,
                                                   color=[1, 1, 1, 0])], scale=(scale, scale)) for i in range(3)])
+
+
+def jikyle_quiet():
+    """from the final act on, Jikyle is not to be chatted with"""
+    return call("@Jikyle3", "BoxCollider2D", "SetTapArea", False)
 
 
 def camera_move(n):
@@ -371,7 +377,7 @@ def sergeant_tank():
                              playAnimation=True),
                           comp("Initiator_ObjectDeactivation", go=["@SergeantRun", SERGEANT_TANK + "/HatchOpen"]),
                           events([call("@InGameUI/Canvas", "CanvasManager", "CamZoomOn"),
-                                  camera_move(0)],
+                                  camera_move(0), jikyle_quiet()],
                                  [setactive("@KillerBullet", True),
                                   call("@KillerBullet", "KillerBulletInstantiator", "InitiateBullet")]),
                           comp("TheGournamiControl2", gournami2="@SergeantRun/Runner", gournami2Container="@SergeantRun"),
@@ -454,8 +460,8 @@ def final_act():
         comp("TheJikyleControl2", jikyle3=j, lex3=lex, deadLex="@Fallen/Lex"),
         # the soul touched, the chapter leaves at once (the soul's own restore): nothing to set up
         restores(("BFD02NaolamiTouched", []),
-                 ("BFD02ItsAllOver", [call(a, "TheJikyleControl2", "Helper_ItsAllOver")]),
-                 ("BFD02GournaomiHit", [call("@InGameUI/Canvas", "CanvasManager", "CamZoomOn"),
+                 ("BFD02ItsAllOver", [jikyle_quiet(), call(a, "TheJikyleControl2", "Helper_ItsAllOver")]),
+                 ("BFD02GournaomiHit", [call("@InGameUI/Canvas", "CanvasManager", "CamZoomOn"), jikyle_quiet(),
                                         call(a, "TheJikyleControl2", "GournamiHitHelper")]))]))
     lt = "@LastTank"
     out.append(instance(PF + "Tank", "LastTank", (LAST_TANK_X, GROUND), 262, add=[

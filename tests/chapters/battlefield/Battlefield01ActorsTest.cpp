@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "actions/Initiator_ItemPickup.h"
 #include "actions/Initiator_ItemUse.h"
@@ -137,12 +138,12 @@ TEST_F(MapSoldierTest, RestoresLayHimDownAndOnlyTheMineRestoreReplaysTheDialogue
                         {&MapSoldierControl::JikyleIsSent, "", false},
                         {&MapSoldierControl::CarriedBackHelper, "", false}};
     // Through a local pointer: GCC's alignment check misreads a member-pointer call on a fixture's member.
-    MapSoldierControl* restored = control;
     for (const Row& row : rows) {
         AnimOf(soldier)->Play("Idle");
         objects[1]->SetActive(true);
         tap->SetTapArea(true);
-        (restored->*row.restore)();
+        // std::invoke: a direct call through the row's member pointer trips GCC 12's UBSan.
+        std::invoke(row.restore, control);
         w.Frames(2);
         EXPECT_EQ(State(soldier), "Soldier_Collapse_Back");
         EXPECT_FALSE(objects[1]->activeSelf());
@@ -450,9 +451,8 @@ TEST_P(DitchRestoreTest, ShowsWhatWasBuiltAndFreesEveryPickupStillLying) {
     if (row.shovelTaken) {
         shovel->SetActive(false);
     }
-    // Through a local pointer: GCC's alignment check misreads a member-pointer call on a fixture's member.
-    InitialItemsControl* restored = control;
-    (restored->*row.restore)();
+    // std::invoke: a direct call through the row's member pointer trips GCC 12's UBSan.
+    std::invoke(row.restore, control);
     w.Seconds(1.3f);
     EXPECT_TRUE(Free(cigar));
     EXPECT_EQ(Free(shovel), !row.shovelTaken);

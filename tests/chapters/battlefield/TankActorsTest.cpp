@@ -318,7 +318,8 @@ TEST_F(TankActorsTest, RestoresPutEverySoldierAtTheEndOfHisState) {
         }
         objects[0]->SetActive(true);
         objects[1]->SetActive(false);
-        (second->*row.restore)();
+        // std::invoke: a direct call through the row's member pointer trips GCC 12's UBSan.
+        std::invoke(row.restore, second);
         w.Frames(1);
         for (int i = 0; i < 6; ++i) {
             EXPECT_EQ(State(second->soldiers[i]), row.states[i]) << "soldier " << i;
