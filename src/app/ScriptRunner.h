@@ -6,11 +6,18 @@
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //     (tap fails when the element is not active, not visible, off the screen or covered)
 //   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
+//     | shown @Path | hidden @Path (whether any picture or label of it shows) | time-scale N
 //     | saved MEMBER "..." (a member of the save file on disk, after the saves asked for are
 //     written: systemInfo "language 0, sceneIndex 4", volume "bgmVol 1, sfxVol 1", inventory
 //     "Gel:0, Info 1918:1" by slot, scenesUnlocked "2, 3", checkPoints "SceneStarted, ...", hintID "0";
 //     "" for an empty one)
 //   dump-state FILE | screenshot FILE
+//   key NAME | key-down NAME | key-up NAME
+//     (a key or controller button by the name the window gives it: "Left", "A", "Escape", "Space",
+//     "Return", "Pad Start", ... see Input.h; key presses and releases it over two frames)
+//   focus-lost | focus-gained
+//     (the window loses or regains focus, as when the player switches away or a phone puts the
+//     game in the background)
 // Blank lines and lines starting with # are skipped. Times are real seconds (the headless clock).
 // With --autoplay the autoplayer plays while the script waits and looks.
 #pragma once

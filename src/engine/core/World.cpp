@@ -240,6 +240,12 @@ void World::Step(float realSeconds) {
         input_.Apply(e);
         RoutePointer(e);
     }
+    for (const KeyEvent& e : input_.KeyEvents()) {
+        RouteKey(e);
+    }
+    if (std::optional<bool> background = input_.BackgroundChangedThisFrame()) {
+        NotifyApplicationPause(*background);
+    }
     stats_.Lap(inputPart_);
     RunPendingStarts();
     stats_.Lap(scriptsPart_);
@@ -307,6 +313,18 @@ void World::RoutePointer(const PointerEvent& e) {
             return;
         }
     }
+}
+
+void World::RouteKey(const KeyEvent& e) {
+    for (EngineSystem* s : SystemsByPointerPriority()) {
+        if (s->OnKey(e)) {
+            return;
+        }
+    }
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    ForEachActive([paused](Component* c) { c->OnApplicationPause(paused); });
 }
 
 std::optional<Vec2> World::ScreenPointOf(GameObject* object) {
