@@ -2,8 +2,6 @@
 # that scripts/package.sh makes with CPack): the program, its content, the desktop entry, the icons
 # at the usual sizes and the AppStream metadata. The program finds its content from its own folder
 # (see FindContentDir in src/app/GameApp.cpp), so the prefix can be moved or unpacked anywhere.
-set(TW_APP_ID org.timewalkstudio.Timewalk)
-
 install(TARGETS timewalk RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(TW_SHARED_LAYERS)
   # A development build's layers go with it, into a folder of their own beside the prefix's others.
@@ -49,11 +47,10 @@ set(CPACK_PACKAGE_VENDOR "Timewalk Studio")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "story-driven point-and-click adventure from today to 1918")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Kyle, a father-to-be, walks from a hospital of today through a misty forest to the battlefields of\n"
-    "1918 and back to a spring park. Tap people and things, gather items and use them, read the\n"
-    "dialogues and ask for a hint when stuck. Twelve chapters, in English and Japanese; progress is\n"
-    "saved at every step. Played with the mouse or a touch screen, the keyboard or a game controller.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+    "Kyle, a father-to-be, walks from a hospital of today through a misty forest to the battlefields of
+1918 and back to a spring park. Tap people and things, gather items and use them, read the
+dialogues and ask for a hint when stuck. Twelve chapters, in English and Japanese, saved at every
+step. Played with the mouse or a touch screen, the keyboard or a game controller.")
 set(CPACK_PACKAGE_CONTACT ${TW_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${TW_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -86,6 +86,7 @@ int RunGame(int argc, char** argv, RunStats* stats) {
     engineOptions.headless = cl.headless;
     engineOptions.renderEveryFrame = cl.renderEveryFrame;
     engineOptions.windowIcon = contentDir + "/" + kWindowIcon;
+    engineOptions.applicationId = TW_APP_ID;
     std::optional<WindowMemory> windowMemory;
     if (!cl.headless) {
         // A folder that cannot be made is reported when the run sets up its services.

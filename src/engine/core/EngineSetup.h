@@ -25,6 +25,9 @@ struct EngineOptions {
     bool maximized = false;
     // A picture file (.svg or .png) for the window's icon; none when empty.
     std::string windowIcon;
+    // The name of the game's desktop entry, by which a Wayland desktop ties the window to its menu
+    // entry and icon (an X11 desktop goes by the program's name); none when empty.
+    std::string applicationId;
     // A font file to use instead of the fontconfig look-up (Latin and Japanese).
     std::string latinFont;
     std::string cjkFont;

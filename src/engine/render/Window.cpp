@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/core/World.h"
@@ -21,6 +22,10 @@ namespace {
 Window::Window(const EngineOptions& options) : headless_(options.headless) {
     if (headless_) {
         return;
+    }
+    if (!options.applicationId.empty()) {
+        // Read by SDL's Wayland driver when it opens; one given by the user is kept.
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.applicationId.c_str(), 0);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         SdlFail("cannot start the SDL video subsystem");
