@@ -69,6 +69,13 @@ bool GameSession::Ready(std::string& error) {
         device_.SetLanguageOverride(DeviceServices::ParseLanguage(commandLine_.language));
     }
     device_.SetOffline(commandLine_.offline);
+    if (commandLine_.headless) {
+        // A run without a window never starts a browser; it says what a player's tap would open.
+        device_.SetBrowser([](const std::string& address) {
+            std::fprintf(stderr, "timewalk: would open %s\n", address.c_str());
+            return true;
+        });
+    }
     GameServices services;
     services.dataFolder = *folder;
     services.device = &device_;

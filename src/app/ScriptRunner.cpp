@@ -95,6 +95,9 @@ std::optional<std::string> CheckNumbers(const std::vector<std::string>& w) {
                "\"Pad Start\", ... or " +
                kDeveloperKey + "), not \"" + w[1] + "\"";
     }
+    if (w[0] == "expect" && w.size() == 3 && w[1] == "time-scale" && !ToNumber(w[2], value)) {
+        return "expect time-scale takes a number";
+    }
     if (w[0] == "tap-screen") {
         double x = 0;
         double y = 0;
@@ -187,7 +190,8 @@ std::optional<std::string> WhyNotTappable(World& world, GameObject* target, Vec2
         return "is not active";
     }
     if (point.x < 0 || point.x > 1920 || point.y < 0 || point.y > 1080) {
-        return "is off the screen";
+        return "is off the screen (at " + std::to_string(static_cast<int>(point.x)) + ", " +
+               std::to_string(static_cast<int>(point.y)) + ")";
     }
     if (Shows(target) == false) {
         return "is not visible";
@@ -511,14 +515,18 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
-        if ((what == "checkpoint" || what == "item" || what == "no-item") && w.size() == 3) {
-            auto test = what == "checkpoint" ? probe.hasCheckpoint : probe.hasItem;
+        if ((what == "checkpoint" || what == "no-checkpoint" || what == "item" || what == "no-item") &&
+            w.size() == 3) {
+            auto test = what == "checkpoint" || what == "no-checkpoint" ? probe.hasCheckpoint : probe.hasItem;
             if (!test) {
                 return Fail(line, "the game state is not available");
             }
             bool has = test(w[2]);
             if (what == "checkpoint" && !has) {
                 return Fail(line, "checkpoint " + w[2] + " is not recorded; recorded: " + checkpoints());
+            }
+            if (what == "no-checkpoint" && has) {
+                return Fail(line, "checkpoint " + w[2] + " is recorded, and should not be");
             }
             if (what == "item" && !has) {
                 return Fail(line, "the inventory holds no \"" + w[2] + "\"");
@@ -542,6 +550,25 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
+        if ((what == "shown" || what == "hidden") && w.size() == 3) {
+            GameObject* target = object(w[2]);
+            if (target == nullptr) {
+                return Fail(line, "no object " + w[2]);
+            }
+            const bool shown = target->activeInHierarchy() && Shows(target) != false;
+            if (shown != (what == "shown")) {
+                return Fail(line, w[2] + (shown                         ? " is shown"
+                                          : target->activeInHierarchy() ? " is not visible"
+                                                                        : " is not active"));
+            }
+            return Step::Next;
+        }
+        if (what == "time-scale" && w.size() == 3) {
+            if (std::fabs(world.time().timeScale - Number(w[2])) > 1e-4) {
+                return Fail(line, "the time scale is " + std::to_string(world.time().timeScale));
+            }
+            return Step::Next;
+        }
         if (what == "text" && w.size() == 4) {
             GameObject* target = object(w[2]);
             if (target == nullptr) {
@@ -553,27 +580,6 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             if (*shown != w[3]) {
                 return Fail(line, w[2] + " shows \"" + *shown + "\"");
-            }
-            return Step::Next;
-        }
-        if ((what == "shown" || what == "hidden") && w.size() == 3) {
-            GameObject* target = object(w[2]);
-            if (target == nullptr) {
-                return Fail(line, "no object " + w[2]);
-            }
-            const bool shown = target->activeInHierarchy() && Shows(target).value_or(false);
-            if (shown != (what == "shown")) {
-                return Fail(line, w[2] + (shown ? " is shown" : " is not shown"));
-            }
-            return Step::Next;
-        }
-        if (what == "time-scale" && w.size() == 3) {
-            double want = 0;
-            if (!ToNumber(w[2], want)) {
-                return Fail(line, "time-scale takes a number");
-            }
-            if (std::abs(world.time().timeScale - want) > 1e-4) {
-                return Fail(line, "the time scale is " + std::to_string(world.time().timeScale));
             }
             return Step::Next;
         }
@@ -590,8 +596,9 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             return Step::Next;
         }
         return Fail(line,
-                    "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false, "
-                    "text @Path \"...\", shown @Path, hidden @Path, time-scale N or saved MEMBER \"...\"");
+                    "expect takes checkpoint NAME, no-checkpoint NAME, scene N, item NAME, no-item NAME, "
+                    "flag NAME true|false, shown @Path, hidden @Path, time-scale N, text @Path \"...\" or "
+                    "saved MEMBER \"...\"");
     }
     if (cmd == "dump-state") {
         std::ofstream out(w[1], std::ios::binary | std::ios::trunc);

@@ -5,12 +5,12 @@
 //     (taps each dialogue that opens on, line by line, until the condition holds)
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //     (tap fails when the element is not active, not visible, off the screen or covered)
-//   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
-//     | shown @Path | hidden @Path (whether any picture or label of it shows) | time-scale N
+//   expect checkpoint NAME | no-checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false |
+//          text @Path "..."
 //     | saved MEMBER "..." (a member of the save file on disk, after the saves asked for are
 //     written: systemInfo "language 0, sceneIndex 4", volume "bgmVol 1, sfxVol 1", inventory
 //     "Gel:0, Info 1918:1" by slot, scenesUnlocked "2, 3", checkPoints "SceneStarted, ...", hintID "0";
-//     "" for an empty one)
+//     "" for an empty one) | shown @Path | hidden @Path (active and visible, or not) | time-scale N
 //   dump-state FILE | screenshot FILE
 //   key NAME | key-down NAME | key-up NAME
 //     (a key or controller button by the name the window gives it: "Left", "A", "Escape", "Space",

@@ -113,6 +113,37 @@ TEST(ScriptRunnerTest, TapFailsNamingTheElementAPlayerCouldNotTap) {
     }
 }
 
+TEST(ScriptRunnerTest, CheckpointExpectationsPassOnlyOnTheirSide) {
+    struct Case {
+        const char* line;
+        int result;
+    };
+    const Case cases[] = {
+        {"expect checkpoint Recorded", 0},
+        {"expect checkpoint Missing", 1},
+        {"expect no-checkpoint Missing", 0},
+        {"expect no-checkpoint Recorded", 1},
+    };
+    GameProbe probe;
+    probe.hasCheckpoint = [](const std::string& name) { return name == "Recorded"; };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        std::string path = WriteScript("checkpoint_check.tws", std::string(c.line) + "\n");
+        std::string error;
+        std::optional<ScriptRunner> runner = ScriptRunner::Load(path, error);
+        ASSERT_TRUE(runner) << error;
+        testing::internal::CaptureStderr();
+        std::optional<int> done;
+        for (int frame = 0; frame < 10 && !done; ++frame) {
+            done = runner->Tick(w.world, probe);
+            w.Frames(1);
+        }
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(done) << c.line;
+        EXPECT_EQ(*done, c.result) << c.line;
+    }
+}
+
 TEST(ScriptRunnerTest, QuotedWordsKeepTheirSpaces) {
     std::string path = WriteScript("quoted.tws", "select-item \"Info 1918\"\nexpect item \"Dog Chew\"\n");
     std::string error;

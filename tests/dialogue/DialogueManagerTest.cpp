@@ -4,8 +4,10 @@
 
 #include "core/GameManager.h"
 #include "core/SystemSettingsManager.h"
+#include "dialogue/Generic_StartDialogue.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/TestWorld.h"
@@ -181,6 +183,46 @@ TEST_F(DialogueManagerTest, DialogueOpeningUnderAPausePanel_ShowsOnlyWhenThePane
     EXPECT_FALSE(panelAnim->GetBool("fadeIn"));
     manager->canvasS->PausePanelClose();
     EXPECT_TRUE(panelAnim->GetBool("fadeIn"));
+}
+
+// The starter on a character: a dialogue shown 0.3 s of game time after the tap (so not while paused),
+// or shown at once with the character tappable only once it has closed.
+class DialogueStarterTest : public DialogueManagerTest {
+protected:
+    void SetUp() override {
+        DialogueManagerTest::SetUp();
+        AddDialogue("[SpeakerKyle]Just one line.", CheckPoints::SelectCheckpoint);
+        GameObject* anna = w.world.CreateObject("Anna");
+        tapArea = anna->AddComponent<BoxCollider2D>();
+        tapArea->SetEnabled(false);
+        starter = anna->AddComponent<Generic_StartDialogue>();
+        w.Frames(1);
+    }
+    BoxCollider2D* tapArea = nullptr;
+    Generic_StartDialogue* starter = nullptr;
+};
+
+TEST_F(DialogueStarterTest, InitiateDialogue_WaitsItsDelayOnGameTimeSoNotWhilePaused) {
+    w.world.SetTimeScale(0.0f);
+    starter->InitiateDialogue();
+    w.Seconds(2.0f);
+    EXPECT_FALSE(game->dialogueActive);
+    w.world.SetTimeScale(1.0f);
+    w.Seconds(0.2f);
+    EXPECT_FALSE(game->dialogueActive);
+    w.Seconds(0.15f);
+    EXPECT_TRUE(game->dialogueActive);
+    EXPECT_EQ(line->text(), "Just one line.");
+}
+
+TEST_F(DialogueStarterTest, InitiateDialogueAndActivateCollider_MakesTheObjectTappableOnlyOnceItHasClosed) {
+    starter->InitiateDialogueAndActivateCollider();
+    EXPECT_TRUE(game->dialogueActive) << "shown at once";
+    w.Seconds(4.0f);
+    EXPECT_FALSE(tapArea->enabled());
+    w.Seconds(0.5f);
+    EXPECT_FALSE(game->dialogueActive);
+    EXPECT_TRUE(tapArea->enabled());
 }
 
 }  // namespace

@@ -1,19 +1,10 @@
 #include "chapters/battlefield/DogChewDropControl.h"
 
 #include "actions/SmartUtilities.h"
+#include "chapters/battlefield/FigureMotion.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace tw {
-
-namespace {
-
-void MoveAlongX(GameObject* object, float distance) {
-    if (object != nullptr) {
-        object->Translate({distance, 0.0f});
-    }
-}
-
-}  // namespace
 
 void DogChewDropControl::Awake() {
     smartS = GetComponent<SmartUtilities>();

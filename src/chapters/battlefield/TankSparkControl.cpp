@@ -18,8 +18,10 @@ void TankSparkControl::Awake() {
 }
 
 void TankSparkControl::OnDisable() {
-    for (GameObject* spark : litSparks) {
-        spark->SetActive(false);
+    for (const ObjectHandle& handle : litSparks) {
+        if (GameObject* spark = handle.Get(); spark != nullptr && !spark->IsDestroyed()) {
+            spark->SetActive(false);
+        }
     }
     litSparks.clear();
 }
@@ -37,10 +39,13 @@ Task TankSparkControl::Spark(ObjectHandle bullet) {
         spark->SetPosition({random().Range(hit.x, hit.x + kSparkSpread), hit.y, 0.0f});
         spark->SetRotation(gameObject()->rotation());
         spark->SetActive(true);
-        litSparks.push_back(spark);
+        const ObjectHandle handle(spark);
+        litSparks.push_back(handle);
         co_await waitTime;
-        spark->SetActive(false);
-        litSparks.erase(std::find(litSparks.begin(), litSparks.end(), spark));
+        if (GameObject* lit = handle.Get()) {
+            lit->SetActive(false);
+        }
+        litSparks.erase(std::find(litSparks.begin(), litSparks.end(), handle));
     }
     if (GameObject* flying = bullet.Get()) {
         flying->SetActive(false);

@@ -5,7 +5,8 @@
 // walking past are no bullets. With no spark free, the bullet is switched off at once.
 //
 // Sparks still lit when the tank is switched off (it gives way to its wreck) go back to the pool
-// at once, since the sequences that would have put them out end with the tank.
+// at once, since the sequences that would have put them out end with the tank. They are held by
+// handle: when the scene is taken down the pool may already be gone.
 #pragma once
 
 #include <vector>
@@ -24,7 +25,7 @@ public:
     // The reusable 0.5 s wait of game time.
     WaitSeconds waitTime{kSparkSeconds};
     // Sparks lit by this area and not yet put out.
-    std::vector<GameObject*> litSparks;
+    std::vector<ObjectHandle> litSparks;
 
     void Awake() override;
     void OnDisable() override;

@@ -2,10 +2,12 @@
 
 #include "actions/SmartUtilities.h"
 #include "audio/SystemSoundControl.h"
+#include "chapters/battlefield/FigureMotion.h"
 #include "core/GameManager.h"
 #include "core/SmartSave.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -20,16 +22,6 @@ constexpr int kTankFire = 5;
 constexpr int kMortarShell = 6;
 constexpr int kRescueDialogue = 1;
 
-void MoveAlongX(GameObject* object, float distance) {
-    if (object != nullptr) {
-        object->Translate({distance, 0.0f});
-    }
-}
-
-void Mirror(GameObject* object) {
-    object->transform().localScale.x = -object->transform().localScale.x;
-}
-
 bool Recorded(CheckPoints checkpoint) {
     return GameManager::instance->HasCheckPoint(checkpoint);
 }
@@ -40,6 +32,7 @@ void TheJikyleControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
     saveS = GetComponent<SmartSave>();
     tapAreaS = GetComponent<Collider2D>();
+    replyS = GetComponent<SmartReply>();
     GameObject* audio = FindWithTag("AudioPlayer");
     systemSoundS = audio != nullptr ? audio->GetComponent<SystemSoundControl>() : nullptr;
     anim = jikyle != nullptr ? jikyle->GetComponent<Animator>() : nullptr;
@@ -67,7 +60,13 @@ void TheJikyleControl::MineHasExploded() {
 }
 
 void TheJikyleControl::GoSaveMapSoldier() {
-    if (firstClicked || !Recorded(CheckPoints::BFDDitchCreated)) {
+    if (firstClicked) {
+        return;
+    }
+    if (!Recorded(CheckPoints::BFDDitchCreated)) {
+        if (replyS != nullptr) {
+            replyS->Reply();
+        }
         return;
     }
     if (systemSoundS != nullptr) {
@@ -79,6 +78,8 @@ void TheJikyleControl::GoSaveMapSoldier() {
 }
 
 void TheJikyleControl::GoSave() {
+    // Once sent he is on his way, and his reply ("cover first") would now be wrong.
+    tapAreaS->SetTapArea(false);
     smartS->MasterInitiateDialogue(kRescueDialogue);
     StartSequence("GoRescue", GoRescue());
 }

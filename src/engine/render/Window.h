@@ -5,6 +5,7 @@
 // World::RequestQuit. F11 and Alt+Enter switch between the window and full screen.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     Renderer2D& renderer();
     // The current target's size in pixels.
     void TargetSize(int* w, int* h) const;
-    // Shows the frame (windowed); nothing when headless.
+    // Shows the frame (windowed), at most once per refresh of the display; nothing when headless.
     void Present();
     // Writes the last drawn frame's view (the letterboxed game area) as a PNG; false with `error`.
     bool SavePng(const std::string& path, std::string* error);
@@ -89,6 +90,8 @@ private:
     bool appInBackground_ = false;
     bool foreground_ = true;
     WindowPlacement windowed_;
+    std::chrono::steady_clock::duration framePeriod_ = std::chrono::microseconds(16667);
+    std::chrono::steady_clock::time_point lastPresent_;
 };
 
 }  // namespace tw

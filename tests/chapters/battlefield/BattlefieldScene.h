@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "actions/Initiator_EventCallBack.h"
+#include "actions/Initiator_ItemUse.h"
 #include "actions/Initiator_ObjectDeactivation.h"
 #include "actions/Initiator_Particles.h"
 #include "actions/SmartUtilities.h"
 #include "chapters/babyroom/ChapterScene.h"
 #include "core/SmartSave.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
 
 namespace tw::test {
 
@@ -41,7 +43,14 @@ protected:
                                        "carrySoldier",
                                        "walkBack",
                                        "carryKyle",
-                                       "animate"};
+                                       "animate",
+                                       "useRadio",
+                                       "play",
+                                       "getOutOfTank",
+                                       "runToDelana",
+                                       "lexStay",
+                                       "surprize",
+                                       "fall"};
         static const char* kStates[] = {"Idle",
                                         "Soldier_Collapse_Front",
                                         "Soldier_Collapse_Back",
@@ -55,7 +64,9 @@ protected:
                                         "BFD_Shooting_HalfStandLoop_D&G",
                                         "BFD_Gournami_GetDown",
                                         "BFD_Jikyle_GetDown",
-                                        "Soldier_TreatingSoldier"};
+                                        "Soldier_TreatingSoldier",
+                                        "Soldier_LookAtDelana",
+                                        "Soldier_CuddleLex"};
         std::string json = R"({"parameters": [)";
         for (const char* b : kBools) {
             json +=
@@ -125,6 +136,25 @@ protected:
         return markers;
     }
     static bool Fired(GameObject* marker) { return !marker->activeSelf(); }
+
+    // Item-use entries on `object`, bursting on a particle effect of their own.
+    Initiator_ItemUse* Uses(GameObject* object, std::vector<ItemsToUse> entries) {
+        auto* use = object->AddComponent<Initiator_ItemUse>();
+        use->itemUseParticles = Child("Burst")->AddComponent<ParticleSystem>();
+        use->itemsToBeUsed = std::move(entries);
+        return use;
+    }
+    // Items by their place in the catalogue.
+    void Hold(int item) { inventory->AddItem(Item(item)); }
+    void Select(int item) { game->selectedItemName = item >= 0 ? Item(item)->itemName : std::string(); }
+    bool Holds(int item) const { return inventory->Holds(Item(item)); }
+    void Record(CheckPoints checkpoint) { game->RecordCheckPoint(checkpoint); }
+    bool Recorded(CheckPoints checkpoint) const { return game->HasCheckPoint(checkpoint); }
+    static BoxCollider2D* TapArea(GameObject* object) {
+        auto* area = object->AddComponent<BoxCollider2D>();
+        area->SetTapArea(true);
+        return area;
+    }
 
     // Steps frame by frame for `seconds` of real time; returns the real seconds spent at slow motion.
     float SlowSeconds(float seconds) {
