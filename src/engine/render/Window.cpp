@@ -15,6 +15,10 @@
 namespace tw {
 
 namespace {
+
+constexpr const char* kPadKeys[] = {"Pad A",     "Pad B",          "Pad Start",      "Pad Left",
+                                    "Pad Right", "Pad Stick Left", "Pad Stick Right"};
+
 [[noreturn]] void SdlFail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -164,7 +168,16 @@ void Window::PollEvents(World& world) {
     float sx = static_cast<float>(outW) / std::max(winW, 1);
     float sy = static_cast<float>(outH) / std::max(winH, 1);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
+    // The game goes to or comes from the background in a frame of its own, before anything else
+    // is polled: a phone may stop the program inside the next poll, and the save must be written
+    // by then. A poll cut short leaves SDL's end-of-poll marker queued, which would end the next
+    // poll before the events behind it.
+    if (pollCutShort_) {
+        SDL_FlushEvent(SDL_POLLSENTINEL);
+        pollCutShort_ = false;
+    }
+    bool moved = false;
+    while (!moved && SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
                 world.RequestQuit();
@@ -196,17 +209,17 @@ void Window::PollEvents(World& world) {
                 OnController(world, e);
                 break;
             case SDL_WINDOWEVENT:
-                OnWindowEvent(world, e);
+                moved = OnWindowEvent(world, e);
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
             case SDL_APP_DIDENTERBACKGROUND:
                 appInBackground_ = true;
-                PushForegroundIfChanged(world);
+                moved = PushForegroundIfChanged(world);
                 break;
             case SDL_APP_WILLENTERFOREGROUND:
             case SDL_APP_DIDENTERFOREGROUND:
                 appInBackground_ = false;
-                PushForegroundIfChanged(world);
+                moved = PushForegroundIfChanged(world);
                 break;
             case SDL_FINGERDOWN:
                 if (primaryFinger_ < 0) {
@@ -229,6 +242,7 @@ void Window::PollEvents(World& world) {
                 break;
         }
     }
+    pollCutShort_ = moved;
 }
 
 void Window::OnKeyboard(World& world, const SDL_Event& e) {
@@ -264,6 +278,12 @@ void Window::OnController(World& world, const SDL_Event& e) {
                 SDL_GameControllerClose(controller);
                 return true;
             });
+            // A controller unplugged mid-walk must not leave Kyle walking (releases of keys not
+            // held are ignored).
+            for (const char* key : kPadKeys) {
+                world.input().PushKey(key, false);
+            }
+            stickDirection_ = 0;
             return;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
@@ -324,7 +344,7 @@ void Window::OnController(World& world, const SDL_Event& e) {
     }
 }
 
-void Window::OnWindowEvent(World& world, const SDL_Event& e) {
+bool Window::OnWindowEvent(World& world, const SDL_Event& e) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused_ = true;
@@ -347,17 +367,19 @@ void Window::OnWindowEvent(World& world, const SDL_Event& e) {
             break;
         }
         default:
-            return;
+            return false;
     }
-    PushForegroundIfChanged(world);
+    return PushForegroundIfChanged(world);
 }
 
-void Window::PushForegroundIfChanged(World& world) {
+bool Window::PushForegroundIfChanged(World& world) {
     const bool foreground = focused_ && !minimized_ && !appInBackground_;
-    if (foreground != foreground_) {
-        foreground_ = foreground;
-        world.input().PushForeground(foreground);
+    if (foreground == foreground_) {
+        return false;
     }
+    foreground_ = foreground;
+    world.input().PushForeground(foreground);
+    return true;
 }
 
 void Window::ToggleFullscreen() {

@@ -68,10 +68,11 @@ private:
     void PushPointer(World& world, PointerEvent::Type type, Vec2 outputPoint);
     void OnKeyboard(World& world, const SDL_Event& e);
     void OnController(World& world, const SDL_Event& e);
-    void OnWindowEvent(World& world, const SDL_Event& e);
+    // Both return whether the game went to or came back from the background.
+    bool OnWindowEvent(World& world, const SDL_Event& e);
     // Tells the world when focus, minimising or a phone's background events change whether the
     // game is in the foreground.
-    void PushForegroundIfChanged(World& world);
+    bool PushForegroundIfChanged(World& world);
 
     bool headless_;
     SDL_Window* window_ = nullptr;
@@ -89,6 +90,7 @@ private:
     bool minimized_ = false;
     bool appInBackground_ = false;
     bool foreground_ = true;
+    bool pollCutShort_ = false;
     WindowPlacement windowed_;
     std::chrono::steady_clock::duration framePeriod_ = std::chrono::microseconds(16667);
     std::chrono::steady_clock::time_point lastPresent_;
