@@ -87,6 +87,9 @@ std::optional<std::string> CheckNumbers(const std::vector<std::string>& w) {
             (!ToNumber(w[condition + 1], value) || value < 0 || value > 1000 || value != std::floor(value))) {
             return w[0] + " scene takes a scene index";
         }
+        if (w.size() > condition + 1 && w[condition] == "time-scale" && !ToNumber(w[condition + 1], value)) {
+            return w[0] + " time-scale takes a number";
+        }
     }
     if ((w[0] == "key" || w[0] == "key-down" || w[0] == "key-up") && !Input::ActionOf(w[1]) &&
         w[1] != kDeveloperKey) {
@@ -347,6 +350,10 @@ std::optional<bool> ScriptRunner::Condition(World& world, const GameProbe& probe
         what = "an open dialogue";
         return probe.dialogueActive();
     }
+    if (kind == "time-scale" && words == 2) {
+        what = "the time scale " + w[first + 1];
+        return std::fabs(world.time().timeScale - Number(w[first + 1])) <= 1e-4;
+    }
     return std::nullopt;
 }
 
@@ -362,7 +369,7 @@ ScriptRunner::Step ScriptRunner::ReadDialogues(const Line& line, World& world, c
         end -= 2;
     }
     if (w[1] != "until" || !probe.dialogueActive) {
-        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME or no-dialogue");
+        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME, no-dialogue or time-scale N");
     }
     if (!started_) {
         started_ = true;
@@ -380,7 +387,7 @@ ScriptRunner::Step ScriptRunner::ReadDialogues(const Line& line, World& world, c
     std::string what;
     std::optional<bool> met = Condition(world, probe, w, 2, end, what);
     if (!met || w[2] == "dialogue") {
-        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME or no-dialogue");
+        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME, no-dialogue or time-scale N");
     }
     if (*met && (w[2] != "no-dialogue" || sawDialogue_)) {
         return Step::Next;
@@ -429,7 +436,8 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         std::string what;
         std::optional<bool> met = Condition(world, probe, w, 1, conditionWords, what);
         if (!met) {
-            return Fail(line, "wait-until takes scene N, checkpoint NAME, dialogue or no-dialogue");
+            return Fail(line,
+                        "wait-until takes scene N, checkpoint NAME, dialogue, no-dialogue or time-scale N");
         }
         if (*met) {
             return Step::Next;

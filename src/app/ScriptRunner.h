@@ -1,7 +1,7 @@
 // Automation scripts: drive the real game through its real input path, one command a line.
 //   wait SECONDS
-//   wait-until scene N | checkpoint NAME | dialogue | no-dialogue [timeout S]
-//   read-dialogues until scene N | checkpoint NAME | no-dialogue [timeout S]
+//   wait-until scene N | checkpoint NAME | dialogue | no-dialogue | time-scale N [timeout S]
+//   read-dialogues until scene N | checkpoint NAME | no-dialogue | time-scale N [timeout S]
 //     (taps each dialogue that opens on, line by line, until the condition holds)
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //     (tap fails when the element is not active, not visible, off the screen or covered)

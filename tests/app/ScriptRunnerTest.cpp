@@ -35,6 +35,7 @@ TEST(ScriptRunnerTest, MalformedLinesAreRefusedWithFileAndLine) {
         {"wait-until no-dialogue timeout nan\n", ":1:", "timeout takes a number of seconds"},
         {"wait-until dialogue timeout 0\n", ":1:", "timeout takes a number of seconds"},
         {"wait-until scene 2.5\n", ":1:", "scene index"},
+        {"wait-until time-scale slow\n", ":1:", "time-scale takes a number"},
         {"tap-screen 100 1e400\n", ":1:", "reference screen"},
         {"tap-screen -5 100\n", ":1:", "reference screen"},
     };

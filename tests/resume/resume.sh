@@ -6,14 +6,14 @@
 #    every save it writes (each checkpoint, pickup, use and chapter entry). For each copy, a fresh
 #    run starts from the boot scene with that save, continues the chapter from the title screen and
 #    must open the scene that follows it (the next chapter built, else the end scene).
-# 2. KILLS runs (default 8; 0 skips) play from an empty folder and are killed (SIGKILL) at moments
+# 2. KILLS runs (default 16; 0 skips) play from an empty folder and are killed (SIGKILL) at moments
 #    spread over the length of the first run; each must then be continued to scene GOAL.
 # SAMPLE=N continues from every Nth copy only (the sanitizer build, where every run is slow); JOBS=N
 # runs N continuations at once.
 set -uo pipefail
 program=$1 content=$2 run=$3 goal=$4
 shift 4
-kills=${KILLS:-8}
+kills=${KILLS:-16}
 sample=${SAMPLE:-1}
 rm -rf "$run"
 mkdir -p "$run/full" "$run/snapshots"

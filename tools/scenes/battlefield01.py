@@ -282,7 +282,7 @@ def tank(name, base, riders=(), extra=None):
 
 
 def souls(prefix, xs, group_x):
-    return [instance("chapters/battlefield/Soul", "%s%d" % (prefix, i), (x - group_x, 1.6), active=False)
+    return [instance("chapters/battlefield/Soul", "%s%d" % (prefix, i), (x - group_x, 1.0), active=False)
             for i, x in enumerate(xs)]
 
 
