@@ -23,7 +23,8 @@ class GameSession {
 public:
     // `windowMemory` (with a window) is where the window's placement goes; it is written only while
     // this run holds the data folder.
-    GameSession(World& world, const CommandLine& commandLine, std::optional<WindowMemory> windowMemory);
+    GameSession(World& world, const CommandLine& commandLine,
+                std::optional<WindowMemory> windowMemory = std::nullopt);
     // Writes any pending save and remembers the window, then lets go of the data folder.
     ~GameSession();
 
