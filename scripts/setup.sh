@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game and its tests need, when any is missing.
+# Installs every Debian package the game and its tests need, when any is missing: the last line
+# is for the Debian package (dpkg-shlibdeps and file for CPack, the validators of its desktop entry
+# and AppStream metadata).
 set -euo pipefail
 
 packages=(
@@ -7,6 +9,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libbox2d-dev libopenal-dev libsndfile1-dev
   nlohmann-json3-dev libfontconfig-dev fonts-noto-cjk fonts-dejavu-core
   libgtest-dev clang libclang-rt-14-dev mono-mcs mono-runtime
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

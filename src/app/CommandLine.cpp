@@ -54,8 +54,9 @@ const char* UsageText() {
            "  --check-content     validate the content and exit\n"
            "  --render-every-frame  with --headless: draw every frame offscreen (benchmarks)\n"
            "  --stats             print frame times (median, 99th, worst) and where they went at exit\n"
-           "  --fullscreen        fill the screen\n"
-           "  --size WxH          the window size\n"
+           "  --fullscreen        fill the screen (F11 or Alt+Enter switches while playing)\n"
+           "  --windowed          a window, even if the game filled the screen last time\n"
+           "  --size WxH          the window size (default: as the window was left last time)\n"
            "  --help, --version\n";
 }
 
@@ -158,6 +159,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             cl.stats = true;
         } else if (arg == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (arg == "--windowed") {
+            cl.windowed = true;
         } else if (arg == "--size") {
             const char* v = value("WxH");
             if (!v)
@@ -173,6 +176,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
             }
             cl.width = int(w);
             cl.height = int(h);
+            cl.sizeGiven = true;
         } else if (arg == "--help" || arg == "-h") {
             cl.help = true;
         } else if (arg == "--version") {
@@ -184,6 +188,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
     }
     if ((cl.untilScene || !cl.snapshotDir.empty()) && !cl.autoplay) {
         error = "--until-scene and --snapshots go with --autoplay";
+        return std::nullopt;
+    }
+    if (cl.fullscreen && cl.windowed) {
+        error = "--fullscreen and --windowed cannot both be chosen";
         return std::nullopt;
     }
     if ((!cl.jumpCheckpoints.empty() || !cl.jumpItems.empty()) && !cl.jumpScene) {

@@ -34,8 +34,12 @@ struct CommandLine {
     std::vector<std::string> jumpItems;
     // The developer overlay and reloading content files changed on disk.
     bool dev = false;
+    // The window: --size and --fullscreen / --windowed choose for this run; otherwise the window
+    // opens as it was left last time (see WindowSettings).
     int width = 1280;
     int height = 720;
+    bool sizeGiven = false;
+    bool windowed = false;
     bool help = false;
     bool version = false;
 };

@@ -9,20 +9,42 @@
 #include "devtools/ContentReloader.h"
 #include "devtools/DevOverlay.h"
 #include "engine/Engine.h"
+#include "engine/render/RenderSystem.h"
 #include "platform/DataFolder.h"
 
 namespace tw {
 
-GameSession::GameSession(World& world, const CommandLine& commandLine)
+GameSession::GameSession(World& world, const CommandLine& commandLine,
+                         std::optional<WindowMemory> windowMemory)
     : world_(world),
       commandLine_(commandLine),
-      video_(LocalVideoService::ParseMode(commandLine.ads).value_or(LocalVideoService::Mode::Ready)) {}
+      video_(LocalVideoService::ParseMode(commandLine.ads).value_or(LocalVideoService::Mode::Ready)),
+      windowMemory_(std::move(windowMemory)) {}
 
 GameSession::~GameSession() {
     // Quitting writes what is still pending while this copy holds the folder.
     if (GameManager::instance != nullptr) {
         GameManager::instance->WritePendingSave();
     }
+    RememberWindow(true);
+}
+
+void GameSession::RememberWindow(bool sizeToo) {
+    auto* render = world_.GetSystem<RenderSystem>();
+    if (!windowMemory_ || render == nullptr || lock_.outcome() != DataFolderLock::Outcome::Locked) {
+        return;
+    }
+    WindowPlacement now = render->window().Placement();
+    const std::optional<WindowPlacement>& before = windowMemory_->remembered();
+    if (!sizeToo && before) {
+        if (now.fullscreen == before->fullscreen && now.maximized == before->maximized) {
+            return;
+        }
+        // The size is taken as the window is left, at the end of the run or when it goes away.
+        now.width = before->width;
+        now.height = before->height;
+    }
+    windowMemory_->Remember(now);
 }
 
 bool GameSession::Ready(std::string& error) {
@@ -112,6 +134,7 @@ std::optional<int> GameSession::BeforeFrame() {
 }
 
 std::optional<int> GameSession::AfterFrame() {
+    RememberWindow(world_.input().BackgroundChangedThisFrame() == true);
     if (commandLine_.dev && world_.failure() && DevOverlay::instance != nullptr) {
         if (auto* reloader = DevOverlay::instance->GetComponent<ContentReloader>()) {
             reloader->SceneFailed(*world_.failure());

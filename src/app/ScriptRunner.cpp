@@ -63,6 +63,9 @@ double Number(const std::string& word) {
     return std::strtod(word.c_str(), nullptr);
 }
 
+// The developer overlay's key (it answers no game action).
+constexpr const char* kDeveloperKey = "F1";
+
 // Waits longer than a day are a mistake in the script, not a test.
 constexpr double kMaxSeconds = 86400.0;
 
@@ -87,6 +90,13 @@ std::optional<std::string> CheckNumbers(const std::vector<std::string>& w) {
         if (w.size() > condition + 1 && w[condition] == "time-scale" && !ToNumber(w[condition + 1], value)) {
             return w[0] + " time-scale takes a number";
         }
+    }
+    if ((w[0] == "key" || w[0] == "key-down" || w[0] == "key-up") && !Input::ActionOf(w[1]) &&
+        w[1] != kDeveloperKey) {
+        return w[0] +
+               " takes a key the game answers (Left, Right, A, D, Space, Return, Escape, \"Pad A\", "
+               "\"Pad Start\", ... or " +
+               kDeveloperKey + "), not \"" + w[1] + "\"";
     }
     if (w[0] == "expect" && w.size() == 3 && w[1] == "time-scale" && !ToNumber(w[2], value)) {
         return "expect time-scale takes a number";
@@ -116,10 +126,12 @@ struct Shape {
     size_t maxWords;
 };
 constexpr Shape kShapes[] = {
-    {"wait", 2, 2},        {"wait-until", 2, 5},     {"tap", 2, 2},
-    {"tap-screen", 3, 3},  {"press", 2, 2},          {"release", 2, 2},
-    {"select-item", 2, 2}, {"expect", 2, 4},         {"dump-state", 2, 2},
-    {"screenshot", 2, 2},  {"read-dialogues", 3, 6},
+    {"wait", 2, 2},         {"wait-until", 2, 5},     {"tap", 2, 2},
+    {"tap-screen", 3, 3},   {"press", 2, 2},          {"release", 2, 2},
+    {"select-item", 2, 2},  {"expect", 2, 4},         {"dump-state", 2, 2},
+    {"screenshot", 2, 2},   {"read-dialogues", 3, 6}, {"key", 2, 2},
+    {"key-down", 2, 2},     {"key-up", 2, 2},         {"focus-lost", 1, 1},
+    {"focus-gained", 1, 1},
 };
 
 // A reader taps the dialogue box about this often.
@@ -470,6 +482,26 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
     }
     if (cmd == "tap-screen") {
         return Tap(world, Vec2{float(Number(w[1])), float(Number(w[2]))}, line, "the screen point");
+    }
+    if (cmd == "key") {
+        world.input().PushKey(w[1], phase_ == 0);
+        if (phase_ == 0) {
+            phase_ = 1;
+            return Step::Wait;
+        }
+        return Step::Next;
+    }
+    if (cmd == "key-down" || cmd == "key-up" || cmd == "focus-lost" || cmd == "focus-gained") {
+        if (started_) {
+            return Step::Next;
+        }
+        started_ = true;
+        if (cmd == "key-down" || cmd == "key-up") {
+            world.input().PushKey(w[1], cmd == "key-down");
+        } else {
+            world.input().PushForeground(cmd == "focus-gained");
+        }
+        return Step::Wait;  // let the frame see the event before the next line
     }
     if (cmd == "select-item") {
         if (phase_ == 0) {

@@ -12,6 +12,12 @@
 //     "Gel:0, Info 1918:1" by slot, scenesUnlocked "2, 3", checkPoints "SceneStarted, ...", hintID "0";
 //     "" for an empty one) | shown @Path | hidden @Path (active and visible, or not) | time-scale N
 //   dump-state FILE | screenshot FILE
+//   key NAME | key-down NAME | key-up NAME
+//     (a key or controller button by the name the window gives it: "Left", "A", "Escape", "Space",
+//     "Return", "Pad Start", ... see Input.h; key presses and releases it over two frames)
+//   focus-lost | focus-gained
+//     (the window loses or regains focus, as when the player switches away or a phone puts the
+//     game in the background)
 // Blank lines and lines starting with # are skipped. Times are real seconds (the headless clock).
 // With --autoplay the autoplayer plays while the script waits and looks.
 #pragma once

@@ -72,6 +72,30 @@ void AudioPlayer::OnDestroy() {
     }
 }
 
+void AudioPlayer::OnApplicationPause(bool paused) {
+    if (paused) {
+        StartSequence("BackgroundSilence", BackgroundSilence());
+        return;
+    }
+    StopSequence("BackgroundSilence");
+    if (silencedForBackground_) {
+        silencedForBackground_ = false;
+        if (time().timeScale > 0.0f) {
+            VolumeToCurrentLevel();
+            BGMVolumeToCurrentLevel();
+        }
+    }
+}
+
+Task AudioPlayer::BackgroundSilence() {
+    co_await NextFrame();
+    if (time().timeScale > 0.0f) {
+        silencedForBackground_ = true;
+        VolumeToZero();
+        BGMVolumeToZero();
+    }
+}
+
 void AudioPlayer::PlaySYS(const Asset<AudioClip>& clip) {
     PlayOn(sysSource, clip);
 }

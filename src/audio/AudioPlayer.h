@@ -6,6 +6,11 @@
 // its own object at once. Every fade steps in real time, so it runs while the game is paused.
 // Volumes stay within 0..1. The effect fades use sfxLoopSource1, the music fades soundtrackSource,
 // as the channel that decides when a fade is done.
+//
+// Going to the background silences the game as a pause does. Where the scene pauses itself (its
+// pause panel opens), that pause has faded the sound and its resume brings it back; elsewhere the
+// player fades the sound out itself and back in when the game returns, unless the game has been
+// paused meanwhile.
 #pragma once
 
 #include "engine/Engine.h"
@@ -83,8 +88,13 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    // Waits for the frame in which the scene may pause itself, then fades out if it did not.
+    Task BackgroundSilence();
+    // The sound was faded out for the background by the player itself.
+    bool silencedForBackground_ = false;
     Task SFXVolumeToZero();
     Task SFXVolumeToCurrent();
     Task SoundTrackVolumeToZero();

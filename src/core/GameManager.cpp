@@ -63,6 +63,12 @@ void GameManager::LateUpdate() {
     TakeWriteOutcome();
 }
 
+void GameManager::OnApplicationPause(bool paused) {
+    if (paused) {
+        WritePendingSave();
+    }
+}
+
 void GameManager::OnDestroy() {
     WritePendingSave();
     writer_.reset();

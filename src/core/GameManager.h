@@ -125,6 +125,8 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
+    // Going to the background writes what is pending at once: a phone may end the game there.
+    void OnApplicationPause(bool paused) override;
 
 private:
     // A stored chapter that this build cannot open (a scene that is not a chapter, or one not

@@ -17,16 +17,46 @@ void PanelMainMenuController::Awake() {
     Canvas_Base::Awake();
 }
 
+bool PanelMainMenuController::CanPause() const {
+    return !clicked && !GameManager::instance->sceneIsChanging;
+}
+
 void PanelMainMenuController::DisplayPausePanel() {
-    if (clicked || GameManager::instance->sceneIsChanging) {
+    if (!CanPause()) {
         return;
     }
-    clicked = true;
     PlaybuttonSound();
+    OpenPausePanel();
+}
+
+void PanelMainMenuController::OpenPausePanel() {
+    clicked = true;
     SetTimeScaleToZero();
     canvasS->PausePanelOpen();
     anim->SetBool("fadeOut", true);
     SendMessage(pauseS, "DisplayPausePanel");
+}
+
+void PanelMainMenuController::Start() {
+    if (input().inBackground()) {
+        PauseForBackground();
+    }
+}
+
+void PanelMainMenuController::OnApplicationPause(bool paused) {
+    if (paused) {
+        PauseForBackground();
+    }
+}
+
+void PanelMainMenuController::PauseForBackground() {
+    if (IsSequenceRunning("ActivateMainMenuDelay")) {
+        StopSequence("ActivateMainMenuDelay");
+        clicked = false;
+    }
+    if (CanPause()) {
+        OpenPausePanel();
+    }
 }
 
 void PanelMainMenuController::DisplayHintPanel() {

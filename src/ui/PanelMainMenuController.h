@@ -4,6 +4,11 @@
 // inert for 0.5 s of real time, and neither reacts while a scene change is under way. The hint
 // button also refuses during slow motion, a camera close-up, any slowed time, an open dialogue and
 // while the button itself is hidden.
+//
+// Going to the background pauses as the pause button would (without its click): the pause panel
+// opens unless a panel already holds the game or a scene change is under way. A bar that is only
+// re-arming after a panel closed does not keep it from pausing. A scene that starts while the game
+// is in the background pauses as soon as it has started.
 #pragma once
 
 #include "ui/Canvas_Base.h"
@@ -34,8 +39,14 @@ public:
     void FadeOut();
 
     void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
+    // Whether the pause button would answer a tap now.
+    bool CanPause() const;
+    void OpenPausePanel();
+    void PauseForBackground();
     Task ActivateMainMenuDelay();
 };
 

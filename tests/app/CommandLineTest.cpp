@@ -53,6 +53,7 @@ TEST(CommandLineTest, RefusesWhatItCannotUse) {
         {"--items", "Gel"},
         {"--scene", "4", "--items", "Gel,,Twigs"},
         {"--scene", "4", "--checkpoints", " "},
+        {"--fullscreen", "--windowed"},
     };
     for (const auto& args : bad) {
         std::string error;

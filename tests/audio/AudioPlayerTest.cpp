@@ -101,6 +101,31 @@ TEST_F(AudioPlayerTest, ResumeFade_ReturnsToTheSavedVolumesAndDoesNothingWhenNot
     EXPECT_FALSE(player->increaseVol1);
 }
 
+TEST_F(AudioPlayerTest, Background_FadesOutAndBackUnlessTheGameIsPausedOnReturn) {
+    SetAll(1.0f);
+    tw().Frames(1);
+    auto silent = [&] {
+        return player->soundtrackSource->volume() == 0.0f && player->sfxLoopSource1->volume() == 0.0f;
+    };
+    auto full = [&] {
+        return player->soundtrackSource->volume() == 1.0f && player->sfxLoopSource1->volume() == 1.0f;
+    };
+    world().input().PushForeground(false);
+    FramesUntil(silent);
+    EXPECT_TRUE(silent());
+    EXPECT_FLOAT_EQ(player->sfxSource1->volume(), 0.0f);
+    world().input().PushForeground(true);
+    FramesUntil(full);
+    EXPECT_TRUE(full()) << "nothing paused the game: the sound comes back with it";
+
+    world().input().PushForeground(false);
+    FramesUntil(silent);
+    world().SetTimeScale(0.0f);
+    world().input().PushForeground(true);
+    tw().Frames(150);
+    EXPECT_TRUE(silent()) << "paused meanwhile: the resume brings the sound back";
+}
+
 TEST_F(AudioPlayerTest, FadeInOvertakingAFadeOut_EndsTheFadeOutAtItsNextStep) {
     SetAll(1.0f);
     player->BGMVolumeToZero();

@@ -119,6 +119,20 @@ TEST_F(GameManagerTest, PendingSave_IsWrittenWhenTheGameStateIsRemoved) {
     EXPECT_EQ(saved.checkPoints, std::vector<std::string>{"SceneStarted"});
 }
 
+TEST_F(GameManagerTest, GoingToTheBackground_WritesThePendingSaveAtOnce) {
+    GameManager* gm = MakeGameManager();
+    tw().Frames(1);
+    gm->checkPoints = {"SceneStarted", "HSPGelPickedup"};
+    gm->Save();
+    gm->OnApplicationPause(true);
+    GameData saved;
+    ASSERT_EQ(SaveFile(folder_.string()).Load(saved).status, LoadResult::Status::Loaded)
+        << "on disk before the frame ends: a phone may end the game in the background";
+    EXPECT_EQ(saved.checkPoints, (std::vector<std::string>{"SceneStarted", "HSPGelPickedup"}));
+    tw().Frames(2);
+    EXPECT_EQ(gm->savesCommitted(), 1u) << "the frame's end finds nothing left to write";
+}
+
 TEST_F(GameManagerTest, FailedWrite_ShowsInSaveProblemUntilAWriteSucceeds) {
     GameManager* gm = MakeGameManager();
     tw().Frames(1);

@@ -18,6 +18,10 @@
 // calls go on.
 // Removal (GameObject::Destroy): at the end of the frame, OnDisable() if it was active and enabled,
 // then OnDestroy(); the object cannot be found from the moment Destroy is called.
+// Going to the background (the window loses focus or is minimised, a phone puts the game away) and
+// coming back: OnApplicationPause(true / false) in the input phase of the next frame, after that
+// frame's pointer and key events, on every started, enabled component of an active object, in tree
+// order. Frames go on running while the game is in the background.
 #pragma once
 
 #include <cstdint>
@@ -94,6 +98,8 @@ public:
     virtual void OnCollisionExit2D(GameObject* /*other*/) {}
     // The pointer went down on this object's tap area (in the input phase of the frame).
     virtual void OnTap() {}
+    // The game went to the background (true) or came back (false); see the order above.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;

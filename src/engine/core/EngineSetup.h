@@ -17,9 +17,17 @@ struct EngineOptions {
     bool headless = false;
     // Draw every frame even when headless (benchmarks); otherwise headless draws only on request.
     bool renderEveryFrame = false;
+    // The window's size in screen points (a high-density screen gives it more pixels), whether it
+    // fills the screen, and whether it opens maximised.
     int windowWidth = 1280;
     int windowHeight = 720;
     bool fullscreen = false;
+    bool maximized = false;
+    // A picture file (.svg or .png) for the window's icon; none when empty.
+    std::string windowIcon;
+    // The name of the game's desktop entry, by which a Wayland desktop ties the window to its menu
+    // entry and icon (an X11 desktop goes by the program's name); none when empty.
+    std::string applicationId;
     // A font file to use instead of the fontconfig look-up (Latin and Japanese).
     std::string latinFont;
     std::string cjkFont;

@@ -303,6 +303,12 @@ void World::Step(float realSeconds) {
         input_.Apply(e);
         RoutePointer(e);
     }
+    for (const KeyEvent& e : input_.KeyEvents()) {
+        RouteKey(e);
+    }
+    if (std::optional<bool> background = input_.BackgroundChangedThisFrame()) {
+        NotifyApplicationPause(*background);
+    }
     stats_.Lap(inputPart_);
     RunPendingStarts();
     stats_.Lap(scriptsPart_);
@@ -368,6 +374,40 @@ void World::RoutePointer(const PointerEvent& e) {
     for (EngineSystem* s : SystemsByPointerPriority()) {
         if (s->OnPointer(e)) {
             return;
+        }
+    }
+}
+
+void World::RouteKey(const KeyEvent& e) {
+    for (EngineSystem* s : SystemsByPointerPriority()) {
+        if (s->OnKey(e)) {
+            return;
+        }
+    }
+}
+
+void World::NotifyApplicationPause(bool paused) {
+    // A rare event: the tree is walked rather than kept in a list. Handles, because a listener may
+    // switch off or remove objects that come later in the walk.
+    std::vector<ComponentHandle<Component>> listeners;
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeSelf() || o->IsDestroyed()) {
+            continue;
+        }
+        for (const auto& c : o->components()) {
+            if (c->enabled_ && c->started_) {
+                listeners.emplace_back(c.get());
+            }
+        }
+        stack.insert(stack.end(), o->children().rbegin(), o->children().rend());
+    }
+    for (const ComponentHandle<Component>& handle : listeners) {
+        Component* c = handle.Get();
+        if (c != nullptr && c->IsActiveAndEnabled() && !c->gameObject()->IsDestroyed()) {
+            c->OnApplicationPause(paused);
         }
     }
 }

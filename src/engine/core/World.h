@@ -41,6 +41,9 @@ public:
     // Higher goes first when a pointer event is routed; return true from OnPointer to consume it.
     virtual int PointerPriority() const { return 0; }
     virtual bool OnPointer(const PointerEvent& /*e*/) { return false; }
+    // A key went down or up (after the frame's pointer events), in the same order; return true to
+    // consume it.
+    virtual bool OnKey(const KeyEvent& /*e*/) { return false; }
     // One physics step of `dt` game seconds, after the components' FixedUpdate.
     virtual void FixedStep(float /*dt*/) {}
     // After the timed sequences: animators advance by game and real seconds.
@@ -199,6 +202,9 @@ private:
     // Systems in the order a pointer event or a screen-point question reaches them.
     std::vector<EngineSystem*> SystemsByPointerPriority() const;
     void RoutePointer(const PointerEvent& e);
+    void RouteKey(const KeyEvent& e);
+    // Calls OnApplicationPause on every started, enabled component of an active object.
+    void NotifyApplicationPause(bool paused);
 
     Resources resources_;
     SceneIndex sceneIndex_;

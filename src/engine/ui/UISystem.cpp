@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -111,6 +112,19 @@ bool Interactable(GameObject* handler) {
         return false;
     }
     return true;
+}
+
+// Every shortcut of the canvases, bottom first: in drawing order, as the taps see them.
+void CollectShortcuts(GameObject* object, std::vector<KeyShortcut*>& out) {
+    if (!object->activeSelf() || object->IsDestroyed()) {
+        return;
+    }
+    if (auto* shortcut = object->GetComponent<KeyShortcut>(); Usable(shortcut)) {
+        out.push_back(shortcut);
+    }
+    for (GameObject* child : object->children()) {
+        CollectShortcuts(child, out);
+    }
 }
 
 Color Faded(Color c, float alpha) {
@@ -233,6 +247,58 @@ bool UISystem::OnPointer(const PointerEvent& e) {
             }
             return true;
         }
+    }
+    return false;
+}
+
+bool UISystem::OnKey(const KeyEvent& e) {
+    if (!e.down) {
+        auto it = keyPresses_.find(e.name);
+        if (it == keyPresses_.end()) {
+            return false;
+        }
+        const ObjectHandle held = it->second;
+        keyPresses_.erase(it);
+        // Two keys of one action (A and Left) hold the area until both are up.
+        for (const auto& [key, element] : keyPresses_) {
+            if (element == held) {
+                return true;
+            }
+        }
+        GameObject* object = held.Get();
+        if (auto* area = object != nullptr ? object->GetComponent<PointerArea>() : nullptr) {
+            area->PointerUp();
+        }
+        return true;
+    }
+    std::optional<InputAction> action = Input::ActionOf(e.name);
+    if (!action) {
+        return false;
+    }
+    std::vector<Canvas*> canvases;
+    SortedCanvases(canvases_, canvases);
+    std::vector<KeyShortcut*> shortcuts;
+    for (Canvas* canvas : canvases) {
+        CollectShortcuts(canvas->gameObject(), shortcuts);
+    }
+    for (auto it = shortcuts.rbegin(); it != shortcuts.rend(); ++it) {
+        GameObject* element = (*it)->gameObject();
+        std::optional<Vec2> centre = ScreenPointOf(element);
+        if (!(*it)->Answers(*action) || !centre) {
+            continue;
+        }
+        GameObject* hit = HitTest(*centre);
+        if (hit == nullptr || HandlerOf(hit) != element || !Interactable(element)) {
+            continue;
+        }
+        if (auto* area = element->GetComponent<PointerArea>(); Usable(area)) {
+            keyPresses_[e.name] = ObjectHandle(element);
+            area->PointerDown();
+        }
+        if (auto* button = element->GetComponent<Button>(); Usable(button)) {
+            button->Click();
+        }
+        return true;
     }
     return false;
 }

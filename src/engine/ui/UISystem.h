@@ -7,9 +7,14 @@
 // the nearest Button/Slider/PointerArea on the element or its ancestors if it (and every group
 // above) is interactable. Moves drag a pressed slider; the release clicks a pressed button if the
 // pointer is still over it and ends a press area's press.
+//
+// Keys reach the elements that carry a KeyShortcut (see there): a key does what a tap at the
+// element's centre would.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <string>
 
 #include "engine/core/EngineSetup.h"
 #include "engine/core/Handle.h"
@@ -33,6 +38,7 @@ public:
     const char* Name() const override { return "interface"; }
     int PointerPriority() const override { return kInterfacePointerPriority; }
     bool OnPointer(const PointerEvent& e) override;
+    bool OnKey(const KeyEvent& e) override;
     void Animate(float dt, float realDt) override;
     // The centre of the object's UIRect in reference space, when it is an interface element.
     std::optional<Vec2> ScreenPointOf(GameObject* object) override;
@@ -52,6 +58,8 @@ private:
     std::vector<ComponentHandle<Graphic>> fading_;
     std::unique_ptr<FontLibrary> fonts_;
     ObjectHandle pressed_;  // the handler object of the current press
+    // The press areas held down by a key, by key name, until that key comes up.
+    std::map<std::string, ObjectHandle, std::less<>> keyPresses_;
 };
 
 }  // namespace tw
