@@ -112,7 +112,8 @@ def scenery():
         out.append(obj("DeadTree%d" % i, pos=(x, -0.6), comps=[bf("dead_tree.svg", 5, color=[0.75, 0.7, 0.78, 1])]))
     for i, (x, flip) in enumerate(((WRECK_LEFT, False), (WRECK_RIGHT, True))):
         out.append(obj("Wreck%d" % i, pos=(x, GROUND + 1.1), scale=(-1 if flip else 1, 1), comps=[
-            art("wreck.svg", 20, "Default"),
+            # behind the people in the taps too: a tap on the sergeant in front of it reaches him
+            art("wreck.svg", 13),
             box((6.4, 2.6), offset=(0, 0.1), tap=True, onTap=[call("@Wreck%d" % i, "SmartReply", "Reply")]),
             reply(lines=[WRECK_REPLY], clip=TAP_LOOK, wobble=1.0)]))
     # What the war left on the field, which the grass covers in the last part (fade group 4)
