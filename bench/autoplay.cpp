@@ -1,24 +1,29 @@
-// Prints how many times faster than real time the autoplayer plays headless: from the boot scene
-// through the first four chapters to scene 6 without drawing, and with every frame drawn offscreen
-// in software at 1920x1080 (through the opening only, to scene 3, since a drawn run of all four
-// takes many minutes). Aim: over 200 times faster without drawing.
+// Prints how many times faster than real time the autoplayer plays the whole story headless, from
+// the boot scene through every chapter built to the end scene: without drawing, and with every
+// frame drawn offscreen in software at 1920x1080. Each run also prints its frame times and every
+// scene's opening time (from the load request to the end of its first frame). Aim: 1000 times
+// real time or more without drawing.
+//
+//   bench_autoplay [content-dir] [--drawn-only | --undrawn-only]
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/GameApp.h"
 
 namespace {
 
 double Run(bool render, const std::string& content, tw::RunStats& stats) {
-    const std::string goal = render ? "3" : "6";
-    const auto folder = std::filesystem::temp_directory_path() / "timewalk-bench-autoplay";
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("timewalk-bench-autoplay-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    std::vector<std::string> args = {"timewalk",   "--headless",    "--autoplay", "--until-scene", goal,
-                                     "--data-dir", folder.string(), "--content",  content};
+    std::vector<std::string> args = {"timewalk",      "--headless", "--autoplay", "--data-dir",
+                                     folder.string(), "--content",  content};
     if (render) {
         args.push_back("--render-every-frame");
     }
@@ -40,16 +45,28 @@ double Run(bool render, const std::string& content, tw::RunStats& stats) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string content = argc > 1 ? argv[1] : TW_CONTENT_DIR;
-    for (bool render : {false, true}) {
+    std::string content = TW_CONTENT_DIR;
+    std::vector<bool> modes = {false, true};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--drawn-only") {
+            modes = {true};
+        } else if (arg == "--undrawn-only") {
+            modes = {false};
+        } else {
+            content = arg;
+        }
+    }
+    for (bool render : modes) {
         tw::RunStats stats;
         double wall = Run(render, content, stats);
         if (wall <= 0) {
             return 1;
         }
-        std::printf("%-26s %7.1f s of play in %6.2f s: %6.1f times real time (%ld frames)\n",
-                    render ? "to scene 3, every frame drawn" : "to scene 6, not drawn", stats.realSeconds,
-                    wall, stats.realSeconds / wall, stats.frames);
+        std::printf("whole story, %-19s %7.1f s of play in %7.2f s: %7.1f times real time (%ld frames)\n",
+                    render ? "every frame drawn:" : "not drawn:", stats.realSeconds, wall,
+                    stats.realSeconds / wall, stats.frames);
+        std::printf("%s", stats.frameStats.Report().c_str());
     }
     return 0;
 }

@@ -6,6 +6,7 @@ namespace tw {
 
 void ObjectsToLerp::Reflect(StructBuilder<ObjectsToLerp>& b) {
     b.Field("obj", &ObjectsToLerp::obj);
+    b.Field("maxAlpha", &ObjectsToLerp::maxAlpha);
 }
 
 void Initiator_SpriteLerp::CollectSprites(ObjectsToLerp& entry) {
@@ -66,7 +67,7 @@ bool StepFade(std::vector<ObjectsToLerp>& entries, bool ObjectsToLerp::*member, 
             continue;
         }
         for (SpriteRenderer* sprite : entry.rends) {
-            sprite->SetAlpha(alpha);
+            sprite->SetAlpha(alpha * entry.maxAlpha);
         }
     }
     if (current <= length) {

@@ -12,7 +12,8 @@ namespace tw {
 
 class SpriteRenderer;
 
-// One fadable object, configured in the scene.
+// One fadable object, configured in the scene. `maxAlpha` is the opacity a fade in ends at and a
+// fade out starts from (a figure of light that is never quite solid); 1 unless set.
 struct ObjectsToLerp {
     GameObject* obj = nullptr;
     // Every sprite on `obj` and its descendants, collected at each request.
@@ -20,6 +21,7 @@ struct ObjectsToLerp {
     // This entry takes part in the running fade-out / fade-in.
     bool lerpOut = false;
     bool lerpIn = false;
+    float maxAlpha = 1.0f;
 
     static void Reflect(StructBuilder<ObjectsToLerp>& b);
 };

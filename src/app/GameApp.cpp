@@ -79,6 +79,7 @@ int RunGame(int argc, char** argv, RunStats* stats) {
             if (stats != nullptr) {
                 stats->realSeconds = world.time().unscaledTime;
                 stats->frames = world.time().frameCount;
+                stats->frameStats = world.stats();
             }
             if (cl.stats) {
                 std::printf("%s", world.stats().Report().c_str());

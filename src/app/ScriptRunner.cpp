@@ -84,6 +84,9 @@ std::optional<std::string> CheckNumbers(const std::vector<std::string>& w) {
             (!ToNumber(w[condition + 1], value) || value < 0 || value > 1000 || value != std::floor(value))) {
             return w[0] + " scene takes a scene index";
         }
+        if (w.size() > condition + 1 && w[condition] == "time-scale" && !ToNumber(w[condition + 1], value)) {
+            return w[0] + " time-scale takes a number";
+        }
     }
     if (w[0] == "expect" && w.size() == 3 && w[1] == "time-scale" && !ToNumber(w[2], value)) {
         return "expect time-scale takes a number";
@@ -178,7 +181,8 @@ std::optional<std::string> WhyNotTappable(World& world, GameObject* target, Vec2
         return "is not active";
     }
     if (point.x < 0 || point.x > 1920 || point.y < 0 || point.y > 1080) {
-        return "is off the screen";
+        return "is off the screen (at " + std::to_string(static_cast<int>(point.x)) + ", " +
+               std::to_string(static_cast<int>(point.y)) + ")";
     }
     if (Shows(target) == false) {
         return "is not visible";
@@ -334,6 +338,10 @@ std::optional<bool> ScriptRunner::Condition(World& world, const GameProbe& probe
         what = "an open dialogue";
         return probe.dialogueActive();
     }
+    if (kind == "time-scale" && words == 2) {
+        what = "the time scale " + w[first + 1];
+        return std::fabs(world.time().timeScale - Number(w[first + 1])) <= 1e-4;
+    }
     return std::nullopt;
 }
 
@@ -349,7 +357,7 @@ ScriptRunner::Step ScriptRunner::ReadDialogues(const Line& line, World& world, c
         end -= 2;
     }
     if (w[1] != "until" || !probe.dialogueActive) {
-        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME or no-dialogue");
+        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME, no-dialogue or time-scale N");
     }
     if (!started_) {
         started_ = true;
@@ -367,7 +375,7 @@ ScriptRunner::Step ScriptRunner::ReadDialogues(const Line& line, World& world, c
     std::string what;
     std::optional<bool> met = Condition(world, probe, w, 2, end, what);
     if (!met || w[2] == "dialogue") {
-        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME or no-dialogue");
+        return Fail(line, "read-dialogues takes until scene N, checkpoint NAME, no-dialogue or time-scale N");
     }
     if (*met && (w[2] != "no-dialogue" || sawDialogue_)) {
         return Step::Next;
@@ -416,7 +424,8 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         std::string what;
         std::optional<bool> met = Condition(world, probe, w, 1, conditionWords, what);
         if (!met) {
-            return Fail(line, "wait-until takes scene N, checkpoint NAME, dialogue or no-dialogue");
+            return Fail(line,
+                        "wait-until takes scene N, checkpoint NAME, dialogue, no-dialogue or time-scale N");
         }
         if (*met) {
             return Step::Next;
@@ -482,14 +491,18 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
-        if ((what == "checkpoint" || what == "item" || what == "no-item") && w.size() == 3) {
-            auto test = what == "checkpoint" ? probe.hasCheckpoint : probe.hasItem;
+        if ((what == "checkpoint" || what == "no-checkpoint" || what == "item" || what == "no-item") &&
+            w.size() == 3) {
+            auto test = what == "checkpoint" || what == "no-checkpoint" ? probe.hasCheckpoint : probe.hasItem;
             if (!test) {
                 return Fail(line, "the game state is not available");
             }
             bool has = test(w[2]);
             if (what == "checkpoint" && !has) {
                 return Fail(line, "checkpoint " + w[2] + " is not recorded; recorded: " + checkpoints());
+            }
+            if (what == "no-checkpoint" && has) {
+                return Fail(line, "checkpoint " + w[2] + " is recorded, and should not be");
             }
             if (what == "item" && !has) {
                 return Fail(line, "the inventory holds no \"" + w[2] + "\"");
@@ -559,8 +572,9 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             return Step::Next;
         }
         return Fail(line,
-                    "expect takes checkpoint NAME, scene N, item NAME, no-item NAME, flag NAME true|false, "
-                    "shown @Path, hidden @Path, time-scale N, text @Path \"...\" or saved MEMBER \"...\"");
+                    "expect takes checkpoint NAME, no-checkpoint NAME, scene N, item NAME, no-item NAME, "
+                    "flag NAME true|false, shown @Path, hidden @Path, time-scale N, text @Path \"...\" or "
+                    "saved MEMBER \"...\"");
     }
     if (cmd == "dump-state") {
         std::ofstream out(w[1], std::ios::binary | std::ios::trunc);

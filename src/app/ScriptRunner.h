@@ -1,11 +1,12 @@
 // Automation scripts: drive the real game through its real input path, one command a line.
 //   wait SECONDS
-//   wait-until scene N | checkpoint NAME | dialogue | no-dialogue [timeout S]
-//   read-dialogues until scene N | checkpoint NAME | no-dialogue [timeout S]
+//   wait-until scene N | checkpoint NAME | dialogue | no-dialogue | time-scale N [timeout S]
+//   read-dialogues until scene N | checkpoint NAME | no-dialogue | time-scale N [timeout S]
 //     (taps each dialogue that opens on, line by line, until the condition holds)
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //     (tap fails when the element is not active, not visible, off the screen or covered)
-//   expect checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false | text @Path "..."
+//   expect checkpoint NAME | no-checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false |
+//          text @Path "..."
 //     | saved MEMBER "..." (a member of the save file on disk, after the saves asked for are
 //     written: systemInfo "language 0, sceneIndex 4", volume "bgmVol 1, sfxVol 1", inventory
 //     "Gel:0, Info 1918:1" by slot, scenesUnlocked "2, 3", checkPoints "SceneStarted, ...", hintID "0";

@@ -184,7 +184,12 @@ void LoadingSceneManager::ParkAddItem() {
 }
 
 Task LoadingSceneManager::SceneChange() {
-    while (AudioPlayer::instance == nullptr || !AudioPlayer::instance->audioResetReady) {
+    // The calm screen stays while the next scene's pictures and sounds are made ready, so that it
+    // opens at once and plays without a hitch; a slow device moves on after a few seconds anyway.
+    world().PrepareScene(sceneToLoad);
+    const double giveUp = time().unscaledTime + kMaxPrepareSeconds;
+    while (AudioPlayer::instance == nullptr || !AudioPlayer::instance->audioResetReady ||
+           (!world().ScenePrepared() && time().unscaledTime < giveUp)) {
         co_await NextFrame{};
     }
     world().LoadScene(sceneToLoad);

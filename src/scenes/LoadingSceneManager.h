@@ -18,6 +18,9 @@ class TimeManager;
 
 class LoadingSceneManager : public Component {
 public:
+    // Real seconds the loading screen waits at most for the next scene to be made ready.
+    static constexpr double kMaxPrepareSeconds = 3.0;
+
     int32_t sceneToLoad = 0;
     // Set in the scene: the catalogue the starting items come from.
     Asset<ItemList> itemList;

@@ -28,6 +28,8 @@ void PreloadControl::Start() {
     gm.volume.try_emplace(GameManager::kBgmVolKey, GameManager::kDefaultVolume);
     gm.volume.try_emplace(GameManager::kSfxVolKey, GameManager::kDefaultVolume);
     gm.Save();
+    // The title's pictures and sounds are made ready while the notices show.
+    world().PrepareScene(SceneFlow::kTitleScene);
 
     const bool firstChapterEntered =
         std::ranges::find(gm.scenesUnlocked, SceneFlow::kOpening) != gm.scenesUnlocked.end();

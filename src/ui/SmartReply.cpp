@@ -34,7 +34,8 @@ void SmartReply::Reply() {
     if ((wobble != 0.0f || hop != 0.0f) && !moving_) {
         StartSequence("Move", Move());
     }
-    if (dManagerS != nullptr && !GameManager::instance->dialogueActive) {
+    const GameManager& game = *GameManager::instance;
+    if (dManagerS != nullptr && !game.dialogueActive && !game.camZoomOn) {
         const int line = lines[static_cast<size_t>(nextLine) % lines.size()];
         nextLine = (nextLine + 1) % static_cast<int>(lines.size());
         dManagerS->DisplayDialogue(line);

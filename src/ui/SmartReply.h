@@ -4,9 +4,9 @@
 // nothing else (a wrong item on the crib).
 //
 // Lines are dialogues of the scene's list, one per reply, taken in turn and starting again after
-// the last. While a dialogue is open a reply only sounds and moves: a look at the clock never
-// waits in line behind the story. One reply at a time: further taps within 0.5 s of real time are
-// ignored.
+// the last. While a dialogue is open, or a cut-scene or close-up holds the screen (camera zoom
+// mode), a reply only sounds and moves: a look at the clock never waits in line behind the story. One reply
+// at a time: further taps within 0.5 s of real time are ignored.
 #pragma once
 
 #include <vector>

@@ -56,6 +56,22 @@ TEST_F(SpriteLerpTest, ZeroTimeSetsTheEndOpacityInTheFirstFrame) {
     EXPECT_EQ(Alpha(1), 1.0f);
 }
 
+TEST_F(SpriteLerpTest, AnEntryWithAMaximumFadesInToItAndOutFromIt) {
+    lerp->objectsToLerp[1].maxAlpha = 0.8f;
+    lerp->FadeInLerp(1, 1.0f);
+    lerp->FadeInLerp(0, 1.0f);
+    w.Seconds(0.6f);
+    EXPECT_NEAR(Alpha(1), 0.4f, 0.05f);
+    w.Seconds(0.6f);
+    EXPECT_FLOAT_EQ(Alpha(1), 0.8f);
+    EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
+    lerp->FadeOutLerp(1, 1.0f);
+    w.Seconds(0.15f);
+    EXPECT_NEAR(Alpha(1), 0.8f, 0.05f);
+    w.Seconds(1.0f);
+    EXPECT_FLOAT_EQ(Alpha(1), 0.0f);
+}
+
 TEST_F(SpriteLerpTest, FadeWaitsWhilePaused) {
     w.world.SetTimeScale(0.0f);
     lerp->FadeOutLerp(0, 0.5f);

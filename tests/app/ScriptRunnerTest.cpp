@@ -35,6 +35,7 @@ TEST(ScriptRunnerTest, MalformedLinesAreRefusedWithFileAndLine) {
         {"wait-until no-dialogue timeout nan\n", ":1:", "timeout takes a number of seconds"},
         {"wait-until dialogue timeout 0\n", ":1:", "timeout takes a number of seconds"},
         {"wait-until scene 2.5\n", ":1:", "scene index"},
+        {"wait-until time-scale slow\n", ":1:", "time-scale takes a number"},
         {"tap-screen 100 1e400\n", ":1:", "reference screen"},
         {"tap-screen -5 100\n", ":1:", "reference screen"},
     };
@@ -110,6 +111,37 @@ TEST(ScriptRunnerTest, TapFailsNamingTheElementAPlayerCouldNotTap) {
             EXPECT_NE(said.find(std::string("cannot tap ") + c.path + ": " + c.says), std::string::npos)
                 << said;
         }
+    }
+}
+
+TEST(ScriptRunnerTest, CheckpointExpectationsPassOnlyOnTheirSide) {
+    struct Case {
+        const char* line;
+        int result;
+    };
+    const Case cases[] = {
+        {"expect checkpoint Recorded", 0},
+        {"expect checkpoint Missing", 1},
+        {"expect no-checkpoint Missing", 0},
+        {"expect no-checkpoint Recorded", 1},
+    };
+    GameProbe probe;
+    probe.hasCheckpoint = [](const std::string& name) { return name == "Recorded"; };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        std::string path = WriteScript("checkpoint_check.tws", std::string(c.line) + "\n");
+        std::string error;
+        std::optional<ScriptRunner> runner = ScriptRunner::Load(path, error);
+        ASSERT_TRUE(runner) << error;
+        testing::internal::CaptureStderr();
+        std::optional<int> done;
+        for (int frame = 0; frame < 10 && !done; ++frame) {
+            done = runner->Tick(w.world, probe);
+            w.Frames(1);
+        }
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(done) << c.line;
+        EXPECT_EQ(*done, c.result) << c.line;
     }
 }
 

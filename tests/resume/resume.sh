@@ -6,13 +6,14 @@
 #    every save it writes (each checkpoint, pickup, use and chapter entry). For each copy, a fresh
 #    run starts from the boot scene with that save, continues the chapter from the title screen and
 #    must open the scene that follows it (the next chapter built, else the end scene).
-# 2. KILLS runs (default 8; 0 skips) play from an empty folder and are killed (SIGKILL) at moments
+# 2. KILLS runs (default 16; 0 skips) play from an empty folder and are killed (SIGKILL) at moments
 #    spread over the length of the first run; each must then be continued to scene GOAL.
-# SAMPLE=N continues from every Nth copy only (the sanitizer build, where every run is slow).
+# SAMPLE=N continues from every Nth copy only (the sanitizer build, where every run is slow); JOBS=N
+# runs N continuations at once.
 set -uo pipefail
 program=$1 content=$2 run=$3 goal=$4
 shift 4
-kills=${KILLS:-8}
+kills=${KILLS:-16}
 sample=${SAMPLE:-1}
 rm -rf "$run"
 mkdir -p "$run/full" "$run/snapshots"
@@ -42,20 +43,23 @@ if ! "$program" --headless --content "$content" --data-dir "$run/full" --autopla
 fi
 full=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
 
-passed=0
-failed=0
-# Plays on from the save in folder $1 to scene $2; $3 says where the save came from.
-continue_to() {
-  if "$program" --headless --content "$content" --data-dir "$1" --autoplay --until-scene "$2" "${args[@]}" \
-      > "$1.log" 2>&1; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    echo "continuing from $3 did not reach scene $2:"
-    tail -n 5 "$1.log"
-  fi
-}
+# Plays on from the save in folder $1 to scene $2, JOBS at a time (default 2, as many as a CI
+# machine has cores); $3 says where the save came from. The outcome lands in $1.result.
+jobs=${JOBS:-2}
 args=("$@")
+continue_to() {
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+    wait -n
+  done
+  (
+    if "$program" --headless --content "$content" --data-dir "$1" --autoplay --until-scene "$2" "${args[@]}" \
+        > "$1.log" 2>&1; then
+      echo pass > "$1.result"
+    else
+      { echo "continuing from $3 did not reach scene $2:"; tail -n 5 "$1.log"; } > "$1.result"
+    fi
+  ) &
+}
 
 n=0
 for snapshot in $(ls "$run/snapshots" | sort -t- -k2,2n); do
@@ -66,7 +70,6 @@ for snapshot in $(ls "$run/snapshots" | sort -t- -k2,2n); do
   cp "$run/snapshots/$snapshot" "$data/gameInfo.dat"
   continue_to "$data" "$(next_scene "${snapshot%%-*}")" "$snapshot"
 done
-echo "saves: $passed of $n continued (full run ${full} s)"
 
 for k in $(seq 1 "$kills"); do
   at=$(awk -v f="$full" -v k="$k" -v n="$kills" 'BEGIN { printf "%.3f", f * k / (n + 1) }')
@@ -77,5 +80,18 @@ for k in $(seq 1 "$kills"); do
   cp -r "$data" "$data.as-killed"
   continue_to "$data" "$goal" "a run killed after $at s"
 done
-echo "$passed passed, $failed failed"
+wait
+
+passed=0
+failed=0
+for result in "$run"/continue/*.result "$run"/killed/*.result; do
+  [ -e "$result" ] || continue
+  if [ "$(cat "$result")" = pass ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    cat "$result"
+  fi
+done
+echo "$passed passed, $failed failed ($n saves, $kills killed runs; the full run took ${full} s)"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "core/GameTestSupport.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/CanvasGroup.h"
@@ -106,30 +109,32 @@ TEST_F(CanvasManagerTest, DialogueFlag_IsSetAfterOpeningAndClearedBeforeClosing)
 TEST_F(CanvasManagerTest, WhateverEndsUnderAnOpenPanel_NoGroupReturnsBeforeThePanelCloses) {
     struct Case {
         const char* what;
-        void (CanvasManager::*start)();
-        void (CanvasManager::*end)();
-        void (CanvasManager::*open)();
-        void (CanvasManager::*close)();
+        std::function<void(CanvasManager&)> start, end, open, close;
     };
-    using C = CanvasManager;
-    for (const Case& c : {Case{"dialogue under pause", &C::DialogueOpen, &C::DialogueClose,
-                               &C::PausePanelOpen, &C::PausePanelClose},
-                          Case{"slow motion under the hint panel", &C::SlowMotionOn, &C::SlowMotionOff,
-                               &C::HintPanelOpen, &C::HintPanelClose},
-                          Case{"close-up under pause, left through settings", &C::CamZoomOn, &C::CamZoomOff,
-                               &C::PausePanelOpen, &C::SettingsPanelClose}}) {
+    const std::vector<Case> cases = {
+        {"dialogue under pause", [](CanvasManager& h) { h.DialogueOpen(); },
+         [](CanvasManager& h) { h.DialogueClose(); }, [](CanvasManager& h) { h.PausePanelOpen(); },
+         [](CanvasManager& h) { h.PausePanelClose(); }},
+        {"slow motion under the hint panel", [](CanvasManager& h) { h.SlowMotionOn(); },
+         [](CanvasManager& h) { h.SlowMotionOff(); }, [](CanvasManager& h) { h.HintPanelOpen(); },
+         [](CanvasManager& h) { h.HintPanelClose(); }},
+        {"close-up under pause, left through settings", [](CanvasManager& h) { h.CamZoomOn(); },
+         [](CanvasManager& h) { h.CamZoomOff(); }, [](CanvasManager& h) { h.PausePanelOpen(); },
+         [](CanvasManager& h) { h.SettingsPanelClose(); }},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CanvasManager::ClearAllEvents();
         MakeHub();
         Animator* buttons = Group("MoveButtons", "Untagged", "PlayerController");
         Animator* hint = Group("HintButton", "HintButton", "HintButton");
-        (hub->*c.start)();
-        (hub->*c.open)();
-        (hub->*c.end)();
+        c.start(*hub);
+        c.open(*hub);
+        c.end(*hub);
         EXPECT_TRUE(Hidden(inventory));
         EXPECT_TRUE(Hidden(buttons));
         EXPECT_TRUE(Hidden(hint));
-        (hub->*c.close)();
+        c.close(*hub);
         EXPECT_FALSE(Hidden(inventory));
         EXPECT_FALSE(Hidden(buttons));
         EXPECT_FALSE(Hidden(hint));

@@ -57,6 +57,11 @@ TEST_F(SmartReplyTest, LinesComeInTurnAndNeverOverAnOpenDialogue) {
     reply->Reply();
     EXPECT_EQ(manager->dialogueListID, 1);
     w.Seconds(5.0f);
+    game->camZoomOn = true;
+    reply->Reply();
+    EXPECT_FALSE(game->dialogueActive) << "no line while a cut-scene holds the screen";
+    game->camZoomOn = false;
+    w.Seconds(0.6f);
     reply->Reply();
     EXPECT_EQ(manager->dialogueListID, 0) << "after the last line the first comes again";
 }

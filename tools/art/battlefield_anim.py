@@ -86,7 +86,8 @@ def drag():
 
 
 def fall_to(end, length, via):
-    return [(0, STAND)] + via + [(length, end)], length, False
+    # keys every 0.1 s, each on the ground by itself: between far-apart keys a foot would sink
+    return CA.densify([(0, STAND)] + via + [(length, end)]), length, False
 
 
 def collapse_front():
@@ -389,10 +390,13 @@ def set_pieces():
                                {"name": "Rolling", "clip": DIR + "treads_roll.anim.json"}],
                     "transitions": [T("Still", "Rolling", [("animate", True)], duration=0),
                                     T("Rolling", "Still", [("animate", False)], duration=0)]}]})
+    # a faint, small light: several may rise at once over a fallen group, and they must not wash the
+    # field out or read as figures
     rise = {"length": 5.0, "loop": False, "tracks": [
         {"path": "", "property": "position.y", "keys": [[0, 0.0], [5.0, 3.2]]},
-        {"path": "", "property": "alpha", "keys": [[0, 0.0], [0.8, 0.85], [3.2, 0.6], [5.0, 0.0]]},
-        {"path": "", "property": "scale.x", "keys": [[0, 0.9], [5.0, 0.6]]}]}
+        {"path": "", "property": "alpha", "keys": [[0, 0.0], [0.8, 0.5], [3.2, 0.35], [5.0, 0.0]]},
+        {"path": "", "property": "scale.x", "keys": [[0, 0.5], [5.0, 0.3]]},
+        {"path": "", "property": "scale.y", "keys": [[0, 0.55], [5.0, 0.45]]}]}
     CA.write_json(DIR + "soul_rise.anim.json", rise)
     CA.write_json(DIR + "soul.controller.json", {
         "parameters": [], "layers": [{"name": "Base", "defaultState": "Rise", "states": [

@@ -282,7 +282,7 @@ def tank(name, base, riders=(), extra=None):
 
 
 def souls(prefix, xs, group_x):
-    return [instance("chapters/battlefield/Soul", "%s%d" % (prefix, i), (x - group_x, 1.6), active=False)
+    return [instance("chapters/battlefield/Soul", "%s%d" % (prefix, i), (x - group_x, 1.0), active=False)
             for i, x in enumerate(xs)]
 
 
@@ -303,7 +303,7 @@ def brigade():
         su(dialogue=True, particle=True, objectDeactivation=True, timeScale=True, cameraActions=True, eventCallBack=True,
            moveTranslate=True),
         comp("Initiator_MoveTranslate"),
-        comp("Initiator_ObjectDeactivation", go=["@Crater", "@MinePlate", "@DitchMark"]),
+        comp("Initiator_ObjectDeactivation", go=["@Crater", "@MinePlate", "@Ditch/DitchMark"]),
         comp("Initiator_Particles", particle=["@MineBlast/Fireball", "@MineBlast/Debris", "@MineBlast/Smoke"]),
         events(mine_reactions,
                [call("@LevelManager", "AudioControl_Battlefield01", "Explosion"),
@@ -336,8 +336,7 @@ def brigade():
         instance("characters/Jikyle", "Figure", (0, 0), next_base("front"), controller=ANIM + "bf_jikyle.controller.json"),
     ]
     col.append(obj("Jikyle", (local(JIKYLE_X), GROUND), [
-        box((1.6, 3.8), (0, 1.9), tap=True, onTap=[call(jk, "TheJikyleControl", "GoSaveMapSoldier"),
-                                                   call(jk, "SmartReply", "Reply")]),
+        box((1.6, 3.8), (0, 1.9), tap=True, onTap=[call(jk, "TheJikyleControl", "GoSaveMapSoldier")]),
         su(dialogue=True, objectDeactivation=True, eventCallBack=True, timeScale=True, cameraActions=True),
         comp("Initiator_ObjectDeactivation", go=[jk + "/Figure", C + "/Lex", C + "/Jikyle2", C + "/Lex2", "@KillerBullet",
                                                  "@TankFire", "@MortarShell2"]),
@@ -418,8 +417,7 @@ def brigade():
         bag_kids.append(obj("Bag%d" % i, (bx, by), [
             art("sandbag.svg", 226 + i), comp("Rigidbody2D", bodyType="Kinematic", gravityScale=1),
             # solid, to land in the mud once cut loose
-            box((0.9, 0.5), enabled=False, tap=True, trigger=False, onTap=[call(bags, "SandBagControl", "PickupSandbags"),
-                                                            call(bags, "SmartReply", "Reply")])]))
+            box((0.9, 0.5), enabled=False, tap=True, trigger=False, onTap=[call(bags, "SandBagControl", "PickupSandbags")])]))
     bag_kids.append(shimmer(0.7, (0, 0.2)))
     sergeant_children = [
         instance("characters/NaolamiSide", "Sergeant", (BP.HATCH[0], BP.HATCH[1] - 2.05), 192, scale=(-1, 1),
@@ -557,14 +555,9 @@ def world_pieces():
                    scale=(0.7, 0.7)))
     out.append(obj("MineBlast", (MINE_X - 0.8, GROUND), None, [
         fx("Fireball", "Fireball", (0, 0.8)), fx("Debris", "Debris", (0, 0.2)), fx("Smoke", "Smoke", (0, 0.6))]))
-    out.append(obj("DitchMark", (DITCH_X, GROUND - 0.35), [art("ditch_mark.svg", 12, layer="Background"),
-                                                          comp("Animator", controller=ANIM + "mark_pulse.controller.json"),
-                                                          save(activateAtCheckpoint="FirstDialogueDone",
-                                                               deactivateAtCheckpoint="BFDDitchCreated")]))
     d = "@Ditch"
     out.append(obj("Ditch", (DITCH_X, GROUND - 0.3), [
-        box((4.0, 1.6), (0, 0.4), tap=True, onTap=[call(d, "InitialItemsControl", "CreateDitch"), call(d, "SmartReply",
-                                                                                                        "Reply")]),
+        box((4.0, 1.6), (0, 0.4), tap=True, onTap=[call(d, "InitialItemsControl", "CreateDitch")]),
         su(itemUse=True, spriteLerp=True),
         comp("Initiator_ItemUse", useType="DontDoAnything", itemUseParticles="@ItemUseBurst",
              itemsToBeUsed=[{"itemToBeUsed": "Sandbags", "checkpointToSave": "BFDSandBagsUsed"},
@@ -576,7 +569,12 @@ def world_pieces():
              ("BFDShovelUsed", [call(d, "InitialItemsControl", "ShovelUsedHelper")]),
              ("BFDSandBagsUsed", [call(d, "InitialItemsControl", "SandbagsUsedHelper")]),
              ("BFDMineExploded", [call(d, "InitialItemsControl", "MineHasExploded")]))],
-        [obj("Dug", (0, 0.1), [art("ditch_dug.svg", 13, layer="Background")]),
+        # the marked spot is what the player sees of the ditch until it is dug
+        [obj("DitchMark", (0, -0.05), [art("ditch_mark.svg", 12, layer="Background"),
+                                       comp("Animator", controller=ANIM + "mark_pulse.controller.json"),
+                                       save(activateAtCheckpoint="FirstDialogueDone",
+                                            deactivateAtCheckpoint="BFDDitchCreated")]),
+         obj("Dug", (0, 0.1), [art("ditch_dug.svg", 13, layer="Background")]),
          obj("Sandbags", (0, 0.35), [art("ditch_sandbags.svg", 390)]),
          shimmer(1.2, (0, 0.4))]))
     out.append(obj("ItemUseBurst", (0, 0), [BP.particles(duration=0.5, bursts=[{"time": 0, "count": 16}], startLifetime=0.7,
@@ -595,8 +593,7 @@ def world_pieces():
     # the burning wreck's fire, which the water puts out
     out.append(obj("WreckFlames", (TANK2_X - 0.3, GROUND + 2.7), [BP.flames()], active=False))
     out.append(obj("TankFire", (TANK2_X - 0.3, GROUND + 2.2), [
-        box((2.4, 2.0), tap=True, onTap=[call("@TankFire", "UseCanteenWater", "ExtinguishTankFire"),
-                                         call("@TankFire", "SmartReply", "Reply")]),
+        box((2.4, 2.0), tap=True, onTap=[call("@TankFire", "UseCanteenWater", "ExtinguishTankFire")]),
         su(itemUse=True, particle=True),
         comp("Initiator_ItemUse", useType="DontDoAnything", itemUseParticles="@ItemUseBurst",
              itemsToBeUsed=[{"itemToBeUsed": "Water", "checkpointToSave": "BFDTankFireExtinguished"}]),

@@ -3,8 +3,10 @@
 //
 // Chapter tracks are played once per cycle at a random pitch between 0.8 and 1.2 and stopped after
 // 42 s, so each is at most 33.6 s long (42 s at pitch 0.8) and rings out to silence by itself
-// instead of being cut. The title theme and the ending song loop, so they fold their tails onto their
-// starts. Drones are played for at most 22 s and fade in and out on their own.
+// instead of being cut; they are written for that (see Episode). The title theme and the ending song
+// play at their own pitch and loop, so they keep their tunes and fold their tails onto their starts.
+// Drones are played for at most 22 s and fade in and out on their own.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -135,17 +137,6 @@ void Basses(Track& track, std::string_view chords, int barBeats, const std::vect
     }
 }
 
-// A drum hit at each beat of `pattern` in each of `bars` bars from `startBar`.
-void Hits(Track& track, const char* pitch, int barBeats, const std::vector<double>& pattern, int startBar,
-          int bars, float velocity) {
-    for (int bar = startBar; bar < startBar + bars; ++bar) {
-        for (double beat : pattern) {
-            track.notes.push_back({bar * static_cast<double>(barBeats) + beat, 0.5,
-                                   static_cast<double>(Pitch(pitch)), velocity});
-        }
-    }
-}
-
 Track Make(Instrument instrument, float gain, float pan) {
     return Track{instrument, gain, pan, {}};
 }
@@ -184,180 +175,249 @@ Audio Title(Rng& rng) {
     return Render(song, rng);
 }
 
+// The chapter tracks are played at a random pitch between 0.8 and 1.2, stopped after 42 s and
+// followed by 5 to 10 s of silence, again and again. So none of them carries a tune or a harmony that
+// goes somewhere: a tune heard a third higher the next time sounds like a tape gone wrong. Each play
+// is one unhurried episode in a mode whose notes all sound well together (a pentatonic set, or a
+// dark five-note one for the war): a bed of the mode's own chords that never resolves, notes falling
+// at uneven moments from the same set, now and then a high glint, rising from silence and ringing out
+// into it. Moved by a few semitones it is the same weather in another light, and the silence between
+// two plays is a breath, not a gap.
+struct EpisodeDef {
+    const char* root = "C3";  // the mode's lowest note
+    std::vector<int> mode;    // semitones above the root, five notes
+    Instrument bed = Instrument::Pad;
+    Instrument voice = Instrument::Piano;
+    Instrument glint = Instrument::Bell;
+    float bedGain = 0.14f;
+    float voiceGain = 0.45f;
+    float glintGain = 0.12f;
+    int chords = 3;       // bed chords across the episode
+    int voiceNotes = 14;  // falling notes
+    double minGap = 1.2;  // seconds between two falling notes
+    double maxGap = 3.0;
+    int glints = 3;
+    bool lowRoot = true;  // a soft low root under the first chord
+    ReverbDef reverb = {0.8f, 0.5f, 0.32f};
+};
+
+// The note `step` places up the mode from the root (steps past the fifth go up an octave).
+int ModeNote(const EpisodeDef& def, int step) {
+    const int n = static_cast<int>(def.mode.size());
+    const int octave = step >= 0 ? step / n : -((-step + n - 1) / n);
+    return Pitch(def.root) + 12 * octave + def.mode[static_cast<std::size_t>(((step % n) + n) % n)];
+}
+
+// 32 beats at 64 to the minute (30 s) and 3 s of tail: 33 s, inside the 33.6 s a play lasts at pitch 0.8.
+Song Episode(const EpisodeDef& def, Rng& rng) {
+    Song song = Base(64, 4, 8, SongEnd::RingOut, 3.0, def.reverb);
+    song.humanise = 0.02;
+    const double length = song.bars * 4.0;
+    Track bed = Make(def.bed, def.bedGain, -0.15f);
+    const double chordSeconds = length / def.chords;
+    for (int c = 0; c < def.chords; ++c) {
+        // Three notes two steps apart: in a five-note mode every such chord is open and at rest.
+        const int base = 5 + static_cast<int>(rng.Range(0.0f, 5.0f)) % 5;
+        for (int t = 0; t < 3; ++t) {
+            bed.notes.push_back({c * chordSeconds, chordSeconds + 1.0,
+                                 static_cast<double>(ModeNote(def, base + 2 * t)), c == 0 ? 0.45f : 0.55f});
+        }
+    }
+    Track low = Make(Instrument::Bass, 0.22f, 0.0f);
+    if (def.lowRoot) {
+        low.notes.push_back({0.5, chordSeconds, static_cast<double>(Pitch(def.root) - 12), 0.45f});
+    }
+    Track voice = Make(def.voice, def.voiceGain, 0.2f);
+    double at = 2.0 + rng.Range(0.0f, 1.5f);
+    int step = 10 + static_cast<int>(rng.Range(0.0f, 3.0f));
+    for (int i = 0; i < def.voiceNotes && at < length - 2.0; ++i) {
+        step += static_cast<int>(rng.Range(-2.0f, 3.0f));
+        step = std::clamp(step, 8, 16);
+        const float velocity = rng.Range(0.32f, 0.58f);
+        voice.notes.push_back(
+            {at, rng.Range(1.2f, 2.6f), static_cast<double>(ModeNote(def, step)), velocity});
+        if (rng.Uniform() < 0.2f) {
+            voice.notes.push_back(
+                {at + 0.05, 2.0, static_cast<double>(ModeNote(def, step - 2)), velocity * 0.7f});
+        }
+        at += rng.Range(static_cast<float>(def.minGap), static_cast<float>(def.maxGap));
+    }
+    Track glint = Make(def.glint, def.glintGain, 0.45f);
+    for (int g = 0; g < def.glints; ++g) {
+        const double when = rng.Range(4.0f, static_cast<float>(length - 4.0));
+        glint.notes.push_back(
+            {when, 2.5, static_cast<double>(ModeNote(def, 15 + static_cast<int>(rng.Range(0.0f, 4.0f)))),
+             rng.Range(0.3f, 0.45f)});
+    }
+    song.tracks = {bed, low, voice, glint};
+    return song;
+}
+
 Audio Opening(Rng& rng) {
-    Song song = Base(76, 4, 9, SongEnd::RingOut, 3.4, {0.7f, 0.5f, 0.28f});
-    const char* chords = "C G/B Am F C F G C C";
-    Track keys = Make(Instrument::EPiano, 0.3f, -0.2f);
-    Arps(keys, chords, 4, 1.0, {0, 2, 3, 4}, 1.8, 43, 0.5f);
-    Track strings = Make(Instrument::Strings, 0.14f, 0.25f);
-    Pads(strings, chords, 4, 55, 0.55f);
-    Track bass = Make(Instrument::Bass, 0.35f, 0.0f);
-    Basses(bass, "C G/B Am F C F G C", 4, {0}, 36, 0.7f);
-    bass.notes.push_back({32, 4, 36, 0.6f});
-    Track piano = Make(Instrument::Piano, 0.5f, 0.1f);
-    Add(piano, Line("E5:1 G5:1 C6:1.5 B5:0.5 A5:1 G5:1 D5:2 C5:1 E5:1 A5:1.5 G5:0.5 F5:1 E5:1 C5:2 "
-                    "E5:1 G5:1 C6:1 D6:1 C6:1.5 A5:0.5 F5:2 G5:1 A5:1 B5:1 D6:1 C6:4 E5+G5+C6:4",
-                    0, 0.6f));
-    song.tracks = {keys, strings, bass, piano};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "C3";
+    def.mode = {0, 2, 4, 7, 9};
+    def.bed = Instrument::Strings;
+    def.voice = Instrument::EPiano;
+    def.glint = Instrument::MusicBox;
+    def.voiceGain = 0.42f;
+    return Render(Episode(def, rng), rng);
 }
 
 Audio Hospital(Rng& rng) {
-    Song song = Base(70, 4, 9, SongEnd::RingOut, 2.5, {0.8f, 0.55f, 0.3f});
-    const char* chords = "F C/E Dm Bb F/A Bb Gm7 C F";
-    Track pad = Make(Instrument::Pad, 0.14f, -0.2f);
-    Pads(pad, chords, 4, 53, 0.5f);
-    Track harp = Make(Instrument::Harp, 0.22f, 0.3f);
-    Arps(harp, "F C/E Dm Bb F/A Bb Gm7 C", 4, 1.0, {0, 1, 2, 3}, 1.0, 41, 0.4f);
-    Track bass = Make(Instrument::Bass, 0.3f, 0.0f);
-    Basses(bass, chords, 4, {0}, 36, 0.55f);
-    Track piano = Make(Instrument::Piano, 0.55f, 0.0f);
-    Add(piano, Line("A4:2 C5:1 F5:1 E5:2 D5:1 C5:1 D5:3 A4:1 Bb4:2 D5:2 C5:2 A4:1 F4:1 D5:2 F5:2 "
-                    "E5:1 D5:1 C5:1 Bb4:1 G4:2 C5:2 A4+C5+F5:4",
-                    0, 0.55f));
-    song.tracks = {pad, harp, bass, piano};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "F3";
+    def.mode = {0, 2, 4, 7, 9};
+    def.voice = Instrument::Piano;
+    def.glint = Instrument::Harp;
+    def.glintGain = 0.2f;
+    def.minGap = 1.6;
+    def.maxGap = 3.4;
+    return Render(Episode(def, rng), rng);
 }
 
 Audio Babyroom(Rng& rng) {
-    Song song = Base(96, 3, 16, SongEnd::RingOut, 3.0, {0.7f, 0.4f, 0.3f});
-    const char* chords = "G G C G Em C D D G G C Am G/D D G G";
-    Track box = Make(Instrument::MusicBox, 0.5f, 0.15f);
-    Add(box, Line("D6:2 B5:1 G5:2 B5:1 C6:1 E6:1 C6:1 B5:3 B5:2 G5:1 E5:1 G5:1 C6:1 A5:2 B5:1 A5:3 "
-                  "D6:2 B5:1 G5:1 A5:1 B5:1 C6:1 E6:1 G6:1 E6:2 C6:1 B5:2 D6:1 F#5:1 A5:1 C6:1 B5:3 G5:3",
-                  0, 0.7f));
-    Track harp = Make(Instrument::Harp, 0.25f, -0.3f);
-    Arps(harp, chords, 3, 1.0, {0, 1, 2}, 1.0, 43, 0.45f);
-    Track pad = Make(Instrument::Pad, 0.1f, 0.0f);
-    Pads(pad, chords, 3, 55, 0.5f);
-    Track bass = Make(Instrument::Bass, 0.25f, 0.0f);
-    Basses(bass, chords, 3, {0}, 36, 0.5f);
-    song.tracks = {box, harp, pad, bass};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "G3";
+    def.mode = {0, 2, 4, 7, 9};
+    def.bedGain = 0.1f;
+    def.voice = Instrument::MusicBox;
+    def.voiceGain = 0.5f;
+    def.glint = Instrument::Bell;
+    def.voiceNotes = 18;
+    def.minGap = 0.9;
+    def.maxGap = 2.2;
+    def.reverb = {0.7f, 0.4f, 0.3f};
+    return Render(Episode(def, rng), rng);
 }
 
 Audio Arrival(Rng& rng) {
-    Song song = Base(62, 4, 8, SongEnd::RingOut, 2.5, {0.85f, 0.5f, 0.34f});
-    const char* chords = "Em Cmaj7 G D/F# Em Am B Em";
-    Track strings = Make(Instrument::Strings, 0.2f, -0.15f);
-    Pads(strings, chords, 4, 52, 0.6f);
-    Track bass = Make(Instrument::Bass, 0.3f, 0.0f);
-    Basses(bass, chords, 4, {0, 2}, 35, 0.5f);
-    Track piano = Make(Instrument::Piano, 0.5f, 0.15f);
-    Add(piano, Line("B4:1.5 G4:0.5 E4:2 E5:1.5 D5:0.5 B4:2 D5:1 B4:1 G4:1 A4:1 F#4:3 r:1 "
-                    "G4:1.5 A4:0.5 B4:2 C5:1.5 B4:0.5 A4:2 F#4:1 A4:1 D#5:2 E5:4",
-                    0, 0.6f));
-    Track low = Make(Instrument::Piano, 0.3f, -0.3f);
-    Arps(low, chords, 4, 2.0, {0, 2}, 2.0, 40, 0.4f);
-    song.tracks = {strings, bass, piano, low};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "E3";
+    def.mode = {0, 3, 5, 7, 10};
+    def.bed = Instrument::Strings;
+    def.bedGain = 0.18f;
+    def.voice = Instrument::Piano;
+    def.minGap = 1.8;
+    def.maxGap = 3.6;
+    def.reverb = {0.85f, 0.5f, 0.34f};
+    return Render(Episode(def, rng), rng);
 }
 
 Audio Forest(Rng& rng) {
-    Song song = Base(72, 4, 9, SongEnd::RingOut, 3.5, {0.9f, 0.35f, 0.42f});
-    const char* chords = "D E/D D E/D Bm E Gmaj7 A Dadd9";
-    Track harp = Make(Instrument::Harp, 0.3f, -0.35f);
-    Arps(harp, chords, 4, 0.5, {0, 2, 1, 3, 4, 3, 2, 1}, 0.8, 45, 0.4f);
-    Track pad = Make(Instrument::Pad, 0.13f, 0.2f);
-    Pads(pad, chords, 4, 57, 0.5f);
-    Track flute = Make(Instrument::Flute, 0.4f, 0.2f);
-    Add(flute, Line("A4:2 B4:1 C#5:1 G#4:3 r:1 F#4:1 A4:1 D5:1.5 C#5:0.5 B4:3 r:1 "
-                    "D5:2 C#5:1 B4:1 G#4:2 B4:2 F#5:3 E5:1 E5:4",
-                    0, 0.65f));
-    Track bell = Make(Instrument::Bell, 0.08f, 0.5f);
-    Add(bell, Line("r:8 G#5:4 r:12 F#6:4 r:4 A5:4", 0, 0.4f));
-    song.tracks = {harp, pad, flute, bell};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "D3";
+    def.mode = {0, 2, 5, 7, 9};
+    def.voice = Instrument::Harp;
+    def.voiceGain = 0.36f;
+    def.glint = Instrument::Flute;
+    def.glintGain = 0.2f;
+    def.glints = 2;
+    def.voiceNotes = 16;
+    def.reverb = {0.9f, 0.35f, 0.42f};
+    return Render(Episode(def, rng), rng);
 }
 
 Audio Advance(Rng& rng) {
-    Song song = Base(64, 4, 8, SongEnd::RingOut, 3.0, {0.9f, 0.5f, 0.4f});
-    const char* chords = "Dm G Dm G Bb C Dm Dm";
-    Track pad = Make(Instrument::Pad, 0.16f, 0.0f);
-    Pads(pad, chords, 4, 53, 0.55f);
-    Track low = Make(Instrument::Piano, 0.32f, -0.3f);
-    Arps(low, "Dm G Dm G Bb C Dm", 4, 0.5, {0, 1, 2, 1}, 0.9, 38, 0.4f);
-    Track bell = Make(Instrument::Bell, 0.12f, 0.35f);
-    Add(bell, Line("A4:3 G4:1 B4:4 A4:2 F4:1 E4:1 D4:4 F4:2 G4:2 E4:2 C4:2 D4:4", 0, 0.5f));
-    Track flute = Make(Instrument::Flute, 0.22f, 0.3f);
-    Add(flute, Line("r:16 A5:4 G5:2 F5:2 E5:4 r:4 D5:4", 0, 0.45f));
-    song.tracks = {pad, low, bell, flute};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "D3";
+    def.mode = {0, 3, 5, 7, 10};
+    def.bedGain = 0.16f;
+    def.voice = Instrument::Piano;
+    def.voiceGain = 0.34f;
+    def.minGap = 2.0;
+    def.maxGap = 3.8;
+    def.reverb = {0.9f, 0.5f, 0.4f};
+    return Render(Episode(def, rng), rng);
 }
 
 Audio Landmark(Rng& rng) {
-    Song song = Base(62, 4, 8, SongEnd::RingOut, 2.5, {0.85f, 0.6f, 0.32f});
-    const char* chords = "Bm Gmaj7 Em F# Bm Gmaj7 Em F#";
-    Track strings = Make(Instrument::Strings, 0.18f, 0.0f);
-    Pads(strings, chords, 4, 47, 0.55f);
-    Track drone = Make(Instrument::Pad, 0.14f, 0.0f);
-    drone.notes.push_back({0, 30, static_cast<double>(Pitch("B1")), 0.6f});
-    drone.notes.push_back({0, 30, static_cast<double>(Pitch("F#2")), 0.4f});
-    Track piano = Make(Instrument::Piano, 0.45f, 0.25f);
-    Add(piano, Line("F#4:2 D4:2 B3:4 E4:2 G4:2 F#4:4 D5:2 C#5:2 B4:4 G4:2 A#4:2 B4:4", 0, 0.5f));
-    Track drum = Make(Instrument::FrameDrum, 0.35f, -0.2f);
-    Hits(drum, "B1", 4, {0, 0.75}, 2, 2, 0.5f);
-    Hits(drum, "B1", 4, {0, 0.75}, 6, 1, 0.5f);
-    song.tracks = {strings, drone, piano, drum};
+    EpisodeDef def;
+    def.root = "B2";
+    def.mode = {0, 2, 3, 7, 8};
+    def.bed = Instrument::Strings;
+    def.bedGain = 0.17f;
+    def.voice = Instrument::Piano;
+    def.voiceGain = 0.38f;
+    def.minGap = 2.2;
+    def.maxGap = 4.0;
+    def.voiceNotes = 10;
+    def.reverb = {0.85f, 0.6f, 0.32f};
+    Song song = Episode(def, rng);
+    // A soft hand drum, now and then, far off: nothing to keep time by.
+    Track drum = Make(Instrument::FrameDrum, 0.3f, -0.2f);
+    for (double at = 6.0 + rng.Range(0.0f, 3.0f); at < 28.0; at += rng.Range(4.0f, 7.0f)) {
+        drum.notes.push_back({at, 0.5, static_cast<double>(Pitch("B1")), rng.Range(0.35f, 0.5f)});
+        drum.notes.push_back({at + 0.75, 0.5, static_cast<double>(Pitch("B1")), 0.3f});
+    }
+    song.tracks.push_back(drum);
     return Render(song, rng);
+}
+
+// The war: the dark five-note mode low in the strings and, instead of a tune, drums that fall at
+// uneven moments like far guns (the first battlefield) or press on (the second).
+Song WarEpisode(const char* root, std::vector<int> mode, double drumGapMin, double drumGapMax, bool shaker,
+                Rng& rng) {
+    EpisodeDef def;
+    def.root = root;
+    def.mode = std::move(mode);
+    def.bed = Instrument::Strings;
+    def.bedGain = 0.2f;
+    def.voice = Instrument::Strings;
+    def.voiceGain = 0.16f;
+    def.voiceNotes = 7;
+    def.minGap = 3.0;
+    def.maxGap = 5.0;
+    def.glint = Instrument::Bell;
+    def.glintGain = 0.06f;
+    def.glints = 1;
+    def.reverb = {0.8f, 0.6f, 0.3f};
+    Song song = Episode(def, rng);
+    Track timpani = Make(Instrument::Timpani, 0.45f, -0.15f);
+    Track drum = Make(Instrument::FrameDrum, 0.3f, 0.3f);
+    for (double at = 3.0 + rng.Range(0.0f, 2.0f); at < 29.0;
+         at += rng.Range(static_cast<float>(drumGapMin), static_cast<float>(drumGapMax))) {
+        timpani.notes.push_back({at, 1.0, static_cast<double>(Pitch(root)), rng.Range(0.5f, 0.75f)});
+        for (int k = 1; k <= 3; ++k) {
+            if (rng.Uniform() < 0.6f) {
+                drum.notes.push_back(
+                    {at + k * 0.5, 0.4, static_cast<double>(Pitch(root) + 7), rng.Range(0.3f, 0.5f)});
+            }
+        }
+    }
+    song.tracks.push_back(timpani);
+    song.tracks.push_back(drum);
+    if (shaker) {
+        Track shake = Make(Instrument::Shaker, 0.1f, 0.45f);
+        for (double at = 8.0; at < 26.0; at += 0.5) {
+            if (rng.Uniform() < 0.7f) {
+                shake.notes.push_back({at, 0.2, 60.0, rng.Range(0.35f, 0.55f)});
+            }
+        }
+        song.tracks.push_back(shake);
+    }
+    return song;
 }
 
 Audio Battlefield01(Rng& rng) {
-    Song song = Base(84, 4, 11, SongEnd::RingOut, 2.0, {0.8f, 0.6f, 0.3f});
-    Track drone = Make(Instrument::Strings, 0.2f, 0.0f);
-    drone.notes.push_back({0, 42, static_cast<double>(Pitch("C2")), 0.7f});
-    drone.notes.push_back({0, 42, static_cast<double>(Pitch("G2")), 0.5f});
-    Track ostinato = Make(Instrument::Bass, 0.4f, 0.0f);
-    for (int bar = 1; bar < 10; ++bar) {
-        Add(ostinato, Line("C2:1.5 C2:0.5 Db2:1 C2:1", 0, 0.6f), bar * 4.0);
-    }
-    Track timpani = Make(Instrument::Timpani, 0.5f, -0.15f);
-    Hits(timpani, "C2", 4, {0, 2.5}, 2, 8, 0.7f);
-    Track drum = Make(Instrument::FrameDrum, 0.3f, 0.3f);
-    Hits(drum, "G2", 4, {1.5, 3.5}, 4, 6, 0.45f);
-    Track rim = Make(Instrument::Rim, 0.12f, 0.4f);
-    Hits(rim, "C4", 4, {1, 3}, 6, 4, 0.5f);
-    Track strings = Make(Instrument::Strings, 0.17f, -0.25f);
-    Add(strings, Line("r:8 Eb4:4 D4:4 C4:4 Db4:4 Eb4:4 F4:2 Eb4:2 D4:4 B3:4 C4:4", 0, 0.55f));
-    song.tracks = {drone, ostinato, timpani, drum, rim, strings};
-    return Render(song, rng);
+    return Render(WarEpisode("C2", {0, 1, 5, 7, 8}, 3.0, 5.5, false, rng), rng);
 }
 
 Audio Battlefield02(Rng& rng) {
-    Song song = Base(92, 4, 12, SongEnd::RingOut, 2.0, {0.8f, 0.6f, 0.3f});
-    const char* chords = "Dm Dm Bb Bb Gm Gm A A Dm Bb Gm A";
-    Track pad = Make(Instrument::Pad, 0.16f, 0.0f);
-    Pads(pad, chords, 4, 50, 0.55f);
-    Track bass = Make(Instrument::Bass, 0.4f, 0.0f);
-    Basses(bass, chords, 4, {0, 0.5, 1.5, 2, 3, 3.5}, 33, 0.55f);
-    Track timpani = Make(Instrument::Timpani, 0.5f, -0.2f);
-    Hits(timpani, "D2", 4, {0}, 0, 12, 0.7f);
-    Hits(timpani, "A1", 4, {2.5}, 4, 8, 0.5f);
-    Track drum = Make(Instrument::FrameDrum, 0.3f, 0.3f);
-    Hits(drum, "A2", 4, {1, 3, 3.75}, 2, 10, 0.45f);
-    Track shaker = Make(Instrument::Shaker, 0.1f, 0.45f);
-    Hits(shaker, "C4", 4, {0.5, 1.5, 2.5, 3.5}, 4, 8, 0.5f);
-    Track strings = Make(Instrument::Strings, 0.18f, -0.3f);
-    Add(strings, Line("r:16 A4:4 F4:4 G4:4 E4:4 D4:2 F4:2 A4:4 Bb4:4 C#5:4", 0, 0.55f));
-    song.tracks = {pad, bass, timpani, drum, shaker, strings};
-    return Render(song, rng);
+    return Render(WarEpisode("D2", {0, 3, 5, 7, 10}, 1.6, 2.8, true, rng), rng);
 }
 
 Audio Reconcile(Rng& rng) {
-    Song song = Base(76, 4, 9, SongEnd::RingOut, 3.5, {0.75f, 0.45f, 0.3f});
-    const char* chords = "G D/F# Em C G/D D C D G";
-    Track piano = Make(Instrument::Piano, 0.4f, -0.2f);
-    Arps(piano, chords, 4, 0.5, {0, 1, 2, 3, 4, 3, 2, 1}, 1.2, 43, 0.45f);
-    Track strings = Make(Instrument::Strings, 0.15f, 0.25f);
-    Pads(strings, chords, 4, 55, 0.55f);
-    Track bass = Make(Instrument::Bass, 0.33f, 0.0f);
-    Basses(bass, chords, 4, {0, 2}, 36, 0.6f);
-    Track flute = Make(Instrument::Flute, 0.38f, 0.1f);
-    Add(flute, Line("B4:1 D5:1 G5:2 A5:1.5 F#5:0.5 D5:2 E5:1 G5:1 B5:2 A5:1 G5:1 E5:2 "
-                    "D5:1.5 B4:0.5 G4:2 A4:1 B4:1 C5:1 D5:1 E5:1.5 D5:0.5 C5:1 E5:1 F#5:3 A5:1 G5:4",
-                    0, 0.7f));
-    song.tracks = {piano, strings, bass, flute};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "G3";
+    def.mode = {0, 2, 4, 7, 9};
+    def.bed = Instrument::Strings;
+    def.voice = Instrument::Piano;
+    def.glint = Instrument::Flute;
+    def.glintGain = 0.18f;
+    def.glints = 2;
+    def.reverb = {0.75f, 0.45f, 0.3f};
+    return Render(Episode(def, rng), rng);
 }
 
 Audio ParkEnding(Rng& rng) {
@@ -382,24 +442,21 @@ Audio ParkEnding(Rng& rng) {
 }
 
 Audio EndScene(Rng& rng) {
-    Song song = Base(72, 4, 9, SongEnd::RingOut, 3.5, {0.85f, 0.45f, 0.36f});
-    const char* chords = "A E/G# F#m D A/E D E A A";
-    Track piano = Make(Instrument::Piano, 0.4f, -0.15f);
-    Arps(piano, chords, 4, 0.5, {0, 1, 2, 4, 3, 4, 2, 1}, 1.4, 45, 0.42f);
-    Track strings = Make(Instrument::Strings, 0.16f, 0.25f);
-    Pads(strings, chords, 4, 57, 0.55f);
-    Track bass = Make(Instrument::Bass, 0.32f, 0.0f);
-    Basses(bass, chords, 4, {0}, 33, 0.6f);
-    Track box = Make(Instrument::MusicBox, 0.3f, 0.3f);
-    Add(box, Line("C#6:1 E6:1 A6:2 B5:1 E6:1 G#6:2 A6:1 F#6:1 C#6:2 D6:1 F#6:1 A6:2 "
-                  "E6:1 C#6:1 A5:2 F#6:1 E6:1 D6:2 B5:1 C#6:1 D6:1 B5:1 A5:4",
-                  0, 0.6f));
-    song.tracks = {piano, strings, bass, box};
-    return Render(song, rng);
+    EpisodeDef def;
+    def.root = "A3";
+    def.mode = {0, 2, 4, 7, 9};
+    def.bed = Instrument::Strings;
+    def.bedGain = 0.16f;
+    def.voice = Instrument::Piano;
+    def.glint = Instrument::MusicBox;
+    def.glintGain = 0.2f;
+    def.glints = 4;
+    def.reverb = {0.85f, 0.45f, 0.36f};
+    return Render(Episode(def, rng), rng);
 }
 
-// A drone for the second music channel: a soft, slowly breathing texture with little pitch, so that
-// it sits under any track at any of its random pitches.
+// A drone for the second music channel: a soft, slowly breathing texture whose only pitch is a hum
+// too low to set a key, so that it sits under any track at any of its random pitches.
 Mono Drone(double seconds, double humHz, double bandHz, NoiseColour colour, float humGain, Rng& rng) {
     Mono air = Noise(colour, seconds, rng);
     Filter(air, FilterType::BandPass, bandHz, 1.2);
@@ -444,11 +501,11 @@ std::vector<Clip> MusicClips() {
          "Park (scene 13): the ending song started by StartEndingSong, loops", ParkEnding},
         {"music/end", false, Mastering::Music, "End scene (scene 14): hopeful resolution", EndScene},
         {"music/drone_warm", false, Mastering::Drone, "Drone for present-day and closing scenes (droneClips)",
-         [](Rng& rng) { return AsAudio(Drone(20.0, 98.0, 700.0, NoiseColour::Pink, 0.25f, rng)); }},
+         [](Rng& rng) { return AsAudio(Drone(20.0, 49.0, 700.0, NoiseColour::Pink, 0.12f, rng)); }},
         {"music/drone_mist", false, Mastering::Drone, "Drone for forest, advance and landmark (droneClips)",
-         [](Rng& rng) { return AsAudio(Drone(20.0, 73.4, 1800.0, NoiseColour::White, 0.12f, rng)); }},
+         [](Rng& rng) { return AsAudio(Drone(20.0, 36.7, 1800.0, NoiseColour::White, 0.08f, rng)); }},
         {"music/drone_war", false, Mastering::Drone, "Drone for the battlefields (droneClips)",
-         [](Rng& rng) { return AsAudio(Drone(20.0, 41.2, 180.0, NoiseColour::Brown, 0.6f, rng)); }},
+         [](Rng& rng) { return AsAudio(Drone(20.0, 41.2, 180.0, NoiseColour::Brown, 0.35f, rng)); }},
     };
 }
 

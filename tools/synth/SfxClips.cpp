@@ -566,7 +566,8 @@ Audio SignalLight(Rng& rng) {
 Audio TapLook(Rng& rng) {
     // A soft wooden tock and a small rising bell: "let's have a look".
     Mono out = Blip(Wave::Sine, 520.0, 440.0, 0.09, 0.02);
-    MixInto(out, Burst(NoiseColour::Pink, 0.03, FilterType::BandPass, 1800.0, 2.0, 0.0005, 0.006, rng), 0.25f);
+    MixInto(out, Burst(NoiseColour::Pink, 0.03, FilterType::BandPass, 1800.0, 2.0, 0.0005, 0.006, rng),
+            0.25f);
     MixInto(out, NoteOf(Instrument::MusicBox, "E6", 0.08, 0.5f, rng), 0.35f, 0.05);
     MixInto(out, NoteOf(Instrument::MusicBox, "A6", 0.08, 0.4f, rng), 0.3f, 0.12);
     return AsAudio(Trim(ReverbMono(out, {0.3f, 0.4f, 0.2f}), 0.5, 0.2));

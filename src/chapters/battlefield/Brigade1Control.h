@@ -31,9 +31,9 @@ public:
 
     void Awake() override;
     void OnTriggerEnter2D(GameObject* other) override;
+    std::span<const SoldierBeat> Beats() const override;
 
 protected:
-    std::span<const SoldierBeat> Beats() const override;
     std::span<const std::initializer_list<int>> WalkingSteps() const override;
 
 private:

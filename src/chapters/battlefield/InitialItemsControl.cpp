@@ -5,6 +5,7 @@
 #include "core/SmartSave.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -31,6 +32,7 @@ void InitialItemsControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
     saveS = GetComponent<SmartSave>();
     tapAreaS = GetComponent<Collider2D>();
+    replyS = GetComponent<SmartReply>();
 }
 
 void InitialItemsControl::Start() {
@@ -67,11 +69,10 @@ void InitialItemsControl::FreePickupsStillLying() {
 }
 
 void InitialItemsControl::CreateDitch() {
-    if (!mineHasExploded) {
-        return;
-    }
     const std::string& selected = GameManager::instance->selectedItemName;
-    if (!shovelUsed && !sandbagsUsed && selected == kSandbags) {
+    if (!mineHasExploded) {
+        Reply();
+    } else if (!shovelUsed && !sandbagsUsed && selected == kSandbags) {
         UseOnDitch(kSandbagsEntry, kSandbagsGroup, false);
         sandbagsUsed = true;
     } else if (shovelUsed && !sandbagsUsed && selected == kSandbags) {
@@ -83,6 +84,14 @@ void InitialItemsControl::CreateDitch() {
     } else if (sandbagsUsed && !shovelUsed && selected == kShovel) {
         UseOnDitch(kShovelEntry, kDugGroup, true);
         shovelUsed = true;
+    } else {
+        Reply();
+    }
+}
+
+void InitialItemsControl::Reply() {
+    if (replyS != nullptr) {
+        replyS->Reply();
     }
 }
 

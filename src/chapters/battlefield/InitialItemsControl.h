@@ -2,7 +2,8 @@
 // cigar sit on his tank out of reach until the mine goes off; the blast makes them fall into the mud
 // where they can be tapped. The ditch takes the "Sandbags" (use entry 0, sprite group 1) and the
 // "Shovel" (use entry 1, sprite group 0) in either order; each shows its part of the ditch and the
-// second completes it, switches the ditch's tap area off and records BFDDitchCreated.
+// second completes it, switches the ditch's tap area off and records BFDDitchCreated. A tap that
+// does neither gets the object's SmartReply.
 //
 // Each restore shows what was built and frees whichever pickup is still lying there, so a chapter
 // continued at any point of the puzzle can always be finished.
@@ -15,6 +16,7 @@
 namespace tw {
 
 class Collider2D;
+class SmartReply;
 class SmartSave;
 class SmartUtilities;
 
@@ -28,6 +30,7 @@ public:
     SmartUtilities* smartS = nullptr;
     SmartSave* saveS = nullptr;
     Collider2D* tapAreaS = nullptr;
+    SmartReply* replyS = nullptr;
     // Set in the scene.
     GameObject* pickupShovel = nullptr;
     GameObject* pickupCigar = nullptr;
@@ -52,6 +55,7 @@ public:
 
 private:
     void UseOnDitch(int entry, int group, bool completes);
+    void Reply();
     void FreePickupsStillLying();
     static void Free(GameObject* pickup, const std::vector<Collider2D*>& areas);
 };

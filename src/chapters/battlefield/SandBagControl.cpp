@@ -4,11 +4,13 @@
 #include "core/GameManager.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
 void SandBagControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
+    replyS = GetComponent<SmartReply>();
 }
 
 void SandBagControl::PickupSandbags() {
@@ -19,6 +21,8 @@ void SandBagControl::PickupSandbags() {
         smartS->MasterUseItem(0);
         Fall();
         cutLoose = true;
+    } else if (!cutLoose && replyS != nullptr) {
+        replyS->Reply();
     }
 }
 

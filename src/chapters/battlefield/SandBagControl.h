@@ -1,7 +1,8 @@
 // The sandbags tied to the sergeant's tank. They cannot be tapped before the mine (their colliders
 // start off); after it the knife cuts them loose and they fall into the mud, and then a tap picks
-// them up, whatever is selected. Each bag has a rigid body and a collider, which is also its tap
-// area; the object carries the sandbags' item pickup and item-use entry 0, the knife.
+// them up, whatever is selected; any other tap gets the object's SmartReply. Each bag has a rigid body and a
+// collider, which is also its tap area; the object carries the sandbags' item pickup and item-use entry 0,
+// the knife.
 #pragma once
 
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace tw {
 
+class SmartReply;
 class SmartUtilities;
 
 class SandBagControl : public Component {
@@ -18,6 +20,7 @@ public:
 
     // Found on its own object when created.
     SmartUtilities* smartS = nullptr;
+    SmartReply* replyS = nullptr;
     // Set in the scene.
     std::vector<GameObject*> sandbags;
     bool cutLoose = false;

@@ -60,8 +60,10 @@ public:
     void Awake() override;
     void FixedUpdate() override;
 
-protected:
+    // Each soldier's part, soldier for soldier.
     virtual std::span<const SoldierBeat> Beats() const = 0;
+
+protected:
     // The soldiers who start walking at each step of the march.
     virtual std::span<const std::initializer_list<int>> WalkingSteps() const = 0;
 

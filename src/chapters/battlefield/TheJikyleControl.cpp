@@ -7,6 +7,7 @@
 #include "core/SmartSave.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 
@@ -31,6 +32,7 @@ void TheJikyleControl::Awake() {
     smartS = GetComponent<SmartUtilities>();
     saveS = GetComponent<SmartSave>();
     tapAreaS = GetComponent<Collider2D>();
+    replyS = GetComponent<SmartReply>();
     GameObject* audio = FindWithTag("AudioPlayer");
     systemSoundS = audio != nullptr ? audio->GetComponent<SystemSoundControl>() : nullptr;
     anim = jikyle != nullptr ? jikyle->GetComponent<Animator>() : nullptr;
@@ -58,7 +60,13 @@ void TheJikyleControl::MineHasExploded() {
 }
 
 void TheJikyleControl::GoSaveMapSoldier() {
-    if (firstClicked || !Recorded(CheckPoints::BFDDitchCreated)) {
+    if (firstClicked) {
+        return;
+    }
+    if (!Recorded(CheckPoints::BFDDitchCreated)) {
+        if (replyS != nullptr) {
+            replyS->Reply();
+        }
         return;
     }
     if (systemSoundS != nullptr) {
@@ -70,6 +78,8 @@ void TheJikyleControl::GoSaveMapSoldier() {
 }
 
 void TheJikyleControl::GoSave() {
+    // Once sent he is on his way, and his reply ("cover first") would now be wrong.
+    tapAreaS->SetTapArea(false);
     smartS->MasterInitiateDialogue(kRescueDialogue);
     StartSequence("GoRescue", GoRescue());
 }

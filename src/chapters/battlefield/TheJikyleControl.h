@@ -17,6 +17,7 @@ namespace tw {
 
 class Animator;
 class Collider2D;
+class SmartReply;
 class SmartSave;
 class SmartUtilities;
 class SystemSoundControl;
@@ -49,6 +50,7 @@ public:
     SmartSave* saveS = nullptr;
     SystemSoundControl* systemSoundS = nullptr;
     Collider2D* tapAreaS = nullptr;
+    SmartReply* replyS = nullptr;
     // Set in the scene: the figures; their animation controllers are taken when created.
     GameObject* jikyle = nullptr;
     GameObject* lex = nullptr;
@@ -69,7 +71,8 @@ public:
 
     void TimeToMove();
     void MineHasExploded();
-    // Jikyle's tap: once the ditch is dug, records BFDJikyle01Clicked and sends him off, once.
+    // Jikyle's tap: once the ditch is dug, records BFDJikyle01Clicked and sends him off, once (his
+    // tap area goes off); before it, his SmartReply answers.
     void GoSaveMapSoldier();
     void GoSave();
     // On the map soldier's event 3, and the restore after BFDJikyle2Activated.

@@ -4,13 +4,14 @@
 
 namespace tw {
 
+AnimationSystem::AnimationSystem(World& world) : animators_(world.Tracked<Animator>()) {}
+
 void AnimationSystem::Animate(float dt, float realDt) {
-    for (Animator* a : world_.FindObjectsOfType<Animator>()) {
-        // An earlier animator's event may have switched this one off.
-        if (a->IsActiveAndEnabled()) {
-            a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? realDt : dt);
-        }
-    }
+    // An earlier animator's event may switch a later one off; the walk then skips it.
+    animators_.Walk([&](Component* c) {
+        auto* a = static_cast<Animator*>(c);
+        a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? realDt : dt);
+    });
 }
 
 TW_REGISTER_SYSTEM(Animation, 500,

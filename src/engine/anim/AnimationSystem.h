@@ -10,12 +10,12 @@ namespace tw {
 class AnimationSystem : public EngineSystem {
 public:
     // `world` must outlive the system.
-    explicit AnimationSystem(World& world) : world_(world) {}
+    explicit AnimationSystem(World& world);
     const char* Name() const override { return "animation"; }
     void Animate(float dt, float realDt) override;
 
 private:
-    World& world_;
+    ComponentList& animators_;
 };
 
 }  // namespace tw

@@ -20,6 +20,8 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
     virtual const char* Name() const = 0;
+    // Whether it plays samples (a device) and so wants clips decoded ahead; a silent one does not.
+    virtual bool PlaysSamples() const { return true; }
 
     // A new silent voice; ids are small non-negative integers, reused after DestroyVoice.
     virtual int CreateVoice() = 0;

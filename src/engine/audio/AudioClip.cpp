@@ -3,7 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/ContentError.h"
@@ -62,52 +62,124 @@ sf_count_t Tell(void* user) {
     return static_cast<MemoryFile*>(user)->position;
 }
 
+// An open decoder over bytes in memory; closes itself.
+struct Decoder {
+    MemoryFile file;
+    SF_INFO info{};
+    SNDFILE* sf = nullptr;
+
+    explicit Decoder(const std::string& bytes) : file{&bytes} {
+        SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+        sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+    }
+    ~Decoder() {
+        if (sf != nullptr) {
+            sf_close(sf);
+        }
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+};
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(Resources& resources, const std::string& path) {
     return Decode(resources.ReadText(path), path);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Decode(const std::string& bytes, const std::string& name) {
-    MemoryFile file{&bytes};
-    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
-    SF_INFO info{};
-    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (sf == nullptr) {
+std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes, const std::string& name) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->bytes_ = std::move(bytes);
+    clip->name_ = name;
+    clip->serial_ = NextSerial();
+    Decoder d(clip->bytes_);
+    if (d.sf == nullptr) {
         Fail(name, sf_strerror(nullptr));
     }
-    struct Closer {
-        SNDFILE* f;
-        ~Closer() { sf_close(f); }
-    } closer{sf};
-    if (info.channels < 1 || info.channels > kMaxChannels) {
-        Fail(name, std::to_string(info.channels) + " channels (mono or stereo expected)");
+    if (d.info.channels < 1 || d.info.channels > kMaxChannels) {
+        Fail(name, std::to_string(d.info.channels) + " channels (mono or stereo expected)");
     }
-    if (info.samplerate <= 0 || info.frames < 0 || info.frames > kMaxFrames) {
+    if (d.info.samplerate <= 0 || d.info.frames < 0 || d.info.frames > kMaxFrames) {
         Fail(name, "implausible sample rate or length");
     }
-    std::vector<int16_t> samples(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    sf_count_t got = sf_readf_short(sf, samples.data(), info.frames);
-    if (got < 0 || (got == 0 && info.frames > 0)) {
-        Fail(name, sf_strerror(sf));
-    }
-    samples.resize(static_cast<size_t>(got) * static_cast<size_t>(info.channels));
-    return FromSamples(std::move(samples), info.channels, info.samplerate, name);
+    clip->channels_ = d.info.channels;
+    clip->sampleRate_ = d.info.samplerate;
+    clip->frames_ = static_cast<long>(d.info.frames);
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::vector<int16_t> samples, int channels, int sampleRate,
                                                   std::string name) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
-    clip->samples_ = std::move(samples);
     clip->channels_ = channels;
     clip->sampleRate_ = sampleRate;
+    clip->frames_ = channels > 0 ? static_cast<long>(samples.size()) / channels : 0;
     clip->name_ = std::move(name);
     clip->serial_ = NextSerial();
+    std::call_once(clip->decodeOnce_, [&] {
+        clip->samples_ = std::move(samples);
+        clip->decoded_ = true;
+    });
     return clip;
 }
 
 float AudioClip::length() const {
-    return sampleRate_ > 0 ? static_cast<float>(frames()) / static_cast<float>(sampleRate_) : 0.0f;
+    return sampleRate_ > 0 ? static_cast<float>(frames_) / static_cast<float>(sampleRate_) : 0.0f;
+}
+
+bool AudioClip::decoded() const {
+    return decoded_;
+}
+
+const std::vector<int16_t>& AudioClip::samples() const {
+    std::call_once(decodeOnce_, [this] {
+        Decoder d(bytes_);
+        std::vector<int16_t> out(static_cast<size_t>(frames_) * static_cast<size_t>(channels_));
+        sf_count_t got = d.sf != nullptr ? sf_readf_short(d.sf, out.data(), frames_) : 0;
+        if (got <= 0 && frames_ > 0) {
+            std::fprintf(stderr, "timewalk: %s: cannot decode audio: %s; it stays silent\n", name_.c_str(),
+                         sf_strerror(d.sf));
+            out.clear();
+        } else {
+            out.resize(static_cast<size_t>(std::max<sf_count_t>(got, 0)) * static_cast<size_t>(channels_));
+        }
+        samples_ = std::move(out);
+        decoded_ = true;
+    });
+    return samples_;
+}
+
+struct AudioStream::Impl {
+    explicit Impl(const std::string& bytes) : decoder(bytes) {}
+    Decoder decoder;
+};
+
+AudioStream::AudioStream(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+AudioStream::~AudioStream() = default;
+
+std::unique_ptr<AudioStream> AudioStream::Open(std::shared_ptr<const AudioClip> clip) {
+    if (clip == nullptr || clip->bytes_.empty()) {
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>(clip->bytes_);
+    if (impl->decoder.sf == nullptr || impl->decoder.info.channels != clip->channels()) {
+        std::fprintf(stderr, "timewalk: %s: cannot stream audio: %s; it stays silent\n", clip->name().c_str(),
+                     sf_strerror(impl->decoder.sf));
+        return nullptr;
+    }
+    std::unique_ptr<AudioStream> stream(new AudioStream(std::move(impl)));
+    stream->clip_ = std::move(clip);
+    return stream;
+}
+
+long AudioStream::Read(int16_t* out, long frames) {
+    sf_count_t got = sf_readf_short(impl_->decoder.sf, out, frames);
+    return got > 0 ? static_cast<long>(got) : 0;
+}
+
+bool AudioStream::Rewind() {
+    return sf_seek(impl_->decoder.sf, 0, SEEK_SET) == 0;
 }
 
 }  // namespace tw

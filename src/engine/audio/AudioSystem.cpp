@@ -2,14 +2,33 @@
 
 #include <cstdio>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/EngineSetup.h"
+#include "engine/core/Workers.h"
 
 namespace tw {
 
 AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
-    : world_(world), backend_(std::move(backend)) {}
+    : world_(world), backend_(std::move(backend)) {
+    if (backend_->PlaysSamples()) {
+        // Short clips are decoded on a worker as soon as a scene names them, so that their first
+        // play finds them ready; long ones are streamed when played.
+        world.resources().OnLoad<AudioClip>([](const std::shared_ptr<const AudioClip>& clip) {
+            if (!clip->streamed() && !clip->decoded()) {
+                Workers::Shared().Submit([clip] { clip->samples(); });
+            }
+        });
+    }
+    const bool device = backend_->PlaysSamples();
+    for (const char* extension : {".ogg", ".wav"}) {
+        world.RegisterAssetKind(extension, [device](Resources& resources, const std::string& path) {
+            std::shared_ptr<const AudioClip> clip = resources.Load<AudioClip>(path);
+            return std::function<bool()>([clip, device] { return !device || clip->streamed() || clip->decoded(); });
+        });
+    }
+}
 
 std::unique_ptr<AudioBackend> AudioSystem::MakeBackend(bool headless) {
     if (headless) {

@@ -1,5 +1,6 @@
-// The audio backend on OpenAL Soft: the default device, one OpenAL source per voice and one buffer
-// per clip (made on first play, released when no voice holds the clip any more).
+// The audio backend on OpenAL Soft: the default device, one OpenAL source per voice. A short clip
+// plays from one buffer (made on first play, released when no voice holds the clip any more); a
+// long one (AudioClip::streamed) from a queue of small buffers refilled in Update.
 #pragma once
 
 #include <memory>

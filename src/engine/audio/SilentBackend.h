@@ -13,6 +13,8 @@ namespace tw {
 class SilentBackend : public AudioBackend {
 public:
     const char* Name() const override { return "silent"; }
+    // It only keeps time by each clip's length: nothing is ever decoded.
+    bool PlaysSamples() const override { return false; }
     int CreateVoice() override;
     void DestroyVoice(int voice) override;
     void Play(int voice, std::shared_ptr<const AudioClip> clip, const VoiceParams& params,

@@ -14,20 +14,19 @@ void Component::SetEnabled(bool on) {
         return;
     }
     enabled_ = on;
-    world().NoteActivationChange();
-    if (!awoken_ || !object_->activeInHierarchy() || object_->IsDestroyed()) {
-        return;
-    }
-    if (on && !onEnableCalled_) {
-        onEnableCalled_ = true;
-        OnEnable();
-        if (!started_) {
-            world().QueueStart(this);
+    if (awoken_ && object_->activeInHierarchy() && !object_->IsDestroyed()) {
+        if (on && !onEnableCalled_) {
+            onEnableCalled_ = true;
+            OnEnable();
+            if (!started_) {
+                world().QueueStart(this);
+            }
+        } else if (!on && onEnableCalled_) {
+            onEnableCalled_ = false;
+            OnDisable();
         }
-    } else if (!on && onEnableCalled_) {
-        onEnableCalled_ = false;
-        OnDisable();
     }
+    world().Relist(this);
 }
 
 bool Component::IsActiveAndEnabled() const {

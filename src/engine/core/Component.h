@@ -98,6 +98,7 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentList;
 
     GameObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
@@ -106,6 +107,8 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    uint32_t slot_ = 0;            // its place among its object's components
+    uint32_t listed_ = 0;          // the World's component lists it is in, one bit each
 };
 
 }  // namespace tw

@@ -60,6 +60,17 @@ const std::vector<ContentCheck>& ContentChecks() {
     return Registry();
 }
 
+std::vector<std::string> ContentFilesEndingIn(Resources& resources,
+                                              const std::vector<std::string>& extensions) {
+    std::vector<std::string> out = resources.ListFiles("");
+    std::erase_if(out, [&](const std::string& name) {
+        return std::none_of(extensions.begin(), extensions.end(), [&](const std::string& x) {
+            return name.size() > x.size() && name.compare(name.size() - x.size(), x.size(), x) == 0;
+        });
+    });
+    return out;
+}
+
 SceneFileCheck CheckSceneFile(World& world, const std::string& sceneFile) {
     SceneFileCheck result;
     try {

@@ -31,6 +31,11 @@ const std::vector<ContentCheck>& ContentChecks();
 // problems found (none when the content is sound). `summary` says what was checked.
 std::vector<ContentProblem> CheckAllContent(const std::string& contentDir, std::string& summary);
 
+// Every file under the content folder whose name ends in one of `extensions` (".svg"), as content
+// paths, sorted.
+std::vector<std::string> ContentFilesEndingIn(Resources& resources,
+                                              const std::vector<std::string>& extensions);
+
 // One scene file as --check-content checks it: built without running any hook (and removed again),
 // then, when it builds, every registered scene check. For reloading a scene changed on disk.
 struct SceneFileCheck {

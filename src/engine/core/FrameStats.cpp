@@ -82,7 +82,10 @@ void FrameStats::EndFrame(long frameNumber) {
     const int slot = recentNext_;
     for (PartRecord& p : parts_) {
         p.totalSeconds += p.frameSeconds;
-        p.worstSeconds = std::max(p.worstSeconds, p.frameSeconds);
+        if (p.frameSeconds > p.worstSeconds) {
+            p.worstSeconds = p.frameSeconds;
+            p.worstFrame = frameNumber;
+        }
         p.recentMs[static_cast<size_t>(slot)] = static_cast<float>(p.frameSeconds * 1000.0);
         p.frameSeconds = 0.0;
     }
@@ -152,7 +155,7 @@ std::vector<PartSummary> FrameStats::RunParts() const {
     std::vector<PartSummary> out;
     const double frames = static_cast<double>(std::max<long>(frames_, 1));
     for (const PartRecord& p : parts_) {
-        out.push_back({p.name, p.totalSeconds * 1000.0 / frames, p.worstSeconds * 1000.0,
+        out.push_back({p.name, p.totalSeconds * 1000.0 / frames, p.worstSeconds * 1000.0, p.worstFrame,
                        totalMs_ > 0.0 ? p.totalSeconds * 1000.0 / totalMs_ : 0.0});
     }
     return out;
@@ -171,7 +174,10 @@ std::vector<PartSummary> FrameStats::RecentParts() const {
         for (int i = 1; i <= count; ++i) {
             float ms = p.recentMs[static_cast<size_t>((recentNext_ - i + kRecentFrames) % kRecentFrames)];
             total += ms;
-            s.worstMs = std::max(s.worstMs, static_cast<double>(ms));
+            if (ms > s.worstMs) {
+                s.worstMs = ms;
+                s.worstFrame = lastFrameNumber_ - i + 1;
+            }
         }
         s.meanMs = count > 0 ? total / count : 0.0;
         s.share = all > 0.0 ? total / all : 0.0;
@@ -189,20 +195,21 @@ std::string FrameStats::Report() const {
                   "%ld), mean %.3f\n",
                   run.frames, run.medianMs, run.p99Ms, run.worstMs, run.worstFrame, run.meanMs);
     out += line;
-    std::snprintf(line, sizeof line, "  %-18s %12s %12s %7s\n", "part", "mean ms", "worst ms", "share");
+    std::snprintf(line, sizeof line, "  %-18s %12s %12s %9s %7s\n", "part", "mean ms", "worst ms", "in frame",
+                  "share");
     out += line;
     for (const PartSummary& p : RunParts()) {
         if (p.worstMs <= 0.0) {
             continue;
         }
-        std::snprintf(line, sizeof line, "  %-18s %12.4f %12.3f %6.1f%%\n", p.name.c_str(), p.meanMs,
-                      p.worstMs, p.share * 100.0);
+        std::snprintf(line, sizeof line, "  %-18s %12.4f %12.3f %9ld %6.1f%%\n", p.name.c_str(), p.meanMs,
+                      p.worstMs, p.worstFrame, p.share * 100.0);
         out += line;
     }
     if (!openings_.empty()) {
-        out += "  scene openings (ms from the load request to the end of its first frame):";
+        out += "  scene openings (scene:ms from the load request to the end of its first frame@frame):";
         for (const SceneOpenTime& o : openings_) {
-            std::snprintf(line, sizeof line, " %d:%.1f", o.scene, o.ms);
+            std::snprintf(line, sizeof line, " %d:%.1f@%ld", o.scene, o.ms, o.frame);
             out += line;
         }
         out += "\n";

@@ -38,6 +38,7 @@ struct PartSummary {
     std::string name;
     double meanMs = 0.0;   // per frame
     double worstMs = 0.0;  // the most it took in one frame
+    long worstFrame = 0;   // that frame's number
     double share = 0.0;    // of all the frames' time, 0..1
 };
 
@@ -92,6 +93,7 @@ private:
         double frameSeconds = 0.0;  // in the frame being recorded
         double totalSeconds = 0.0;
         double worstSeconds = 0.0;
+        long worstFrame = 0;
         std::array<float, kRecentFrames> recentMs{};
     };
 

@@ -67,7 +67,6 @@ void GameObject::SetActive(bool on) {
     if (activeSelf_ == on) {
         return;
     }
-    world_->NoteActivationChange();
     bool wasActive = activeInHierarchy();
     activeSelf_ = on;
     bool nowActive = activeInHierarchy();
@@ -106,6 +105,7 @@ void GameObject::Activate(bool becomingActive) {
             world_->StopSequences(c, nullptr);
             world_->CancelInvokes(c, nullptr);
         }
+        world_->Relist(c);
     }
     std::vector<GameObject*> kids = children_;
     for (GameObject* child : kids) {
@@ -120,10 +120,13 @@ void GameObject::Destroy() {
         return;
     }
     world_->QueueDestroy(this);
-    world_->NoteActivationChange();
-    // Marked at once so that the object (and its children) can no longer be found.
+    // Marked at once so that the object (and its children) can no longer be found, and out of the
+    // frame's lists.
     std::function<void(GameObject*)> mark = [&](GameObject* o) {
         o->destroyed_ = true;
+        for (const auto& c : o->components_) {
+            world_->Relist(c.get());
+        }
         for (GameObject* c : o->children_) {
             mark(c);
         }
@@ -145,7 +148,7 @@ void GameObject::SetParent(GameObject* parent) {
     auto& roots = const_cast<std::vector<GameObject*>&>(world_->roots());
     auto& oldList = parent_ ? parent_->children_ : roots;
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
-    world_->NoteActivationChange();
+    world_->NoteTreeChange();
     bool wasActive = activeInHierarchy();
     parent_ = parent;
     (parent ? parent->children_ : roots).push_back(this);
@@ -284,6 +287,7 @@ Component* GameObject::AddComponent(const TypeInfo& type, bool startNow) {
     c->object_ = this;
     c->type_ = &type;
     c->id_ = detail::NextGlobalId();
+    c->slot_ = static_cast<uint32_t>(components_.size());
     detail::ComponentTable()[c->id_] = c.get();
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -296,6 +300,7 @@ Component* GameObject::AddComponent(const TypeInfo& type, bool startNow) {
             world_->QueueStart(raw);
         }
     }
+    world_->Relist(raw);
     return raw;
 }
 

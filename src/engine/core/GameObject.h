@@ -116,6 +116,7 @@ private:
     bool activeSelf_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    uint32_t treeOrder_ = 0;  // depth-first position, see World::TreeKey
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Transform transform_;

@@ -40,6 +40,7 @@ public:
     T* Get() const { return id_ ? static_cast<T*>(detail::LookUpComponent(id_)) : nullptr; }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    bool operator==(const ComponentHandle&) const = default;
 
 private:
     uint64_t id_ = 0;

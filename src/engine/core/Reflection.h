@@ -71,6 +71,11 @@ struct TypeInfo {
     std::vector<OpInfo> ops;
     // Execution order of Awake/OnEnable and Start within one scene load: lower runs first.
     int order = 0;
+    // Which per-frame hooks the class has (its own or an intermediate base's): the World lists only
+    // components with work in a phase.
+    bool hasFixedUpdate = true;
+    bool hasUpdate = true;
+    bool hasLateUpdate = true;
     std::vector<std::type_index> bases;
     // Names of the enumeration values (story markers) that this type's own code records, for the
     // content check's "recorded by nothing" report; configured recordings are found in the content.
@@ -521,12 +526,30 @@ private:
 };
 
 namespace detail {
+// Whether T (or a base between it and Component) declares the hook; one it hides from view counts.
+#define TW_COMPONENT_HAS(Hook)                                                 \
+    template <class T>                                                         \
+    constexpr bool ComponentHas##Hook() {                                      \
+        if constexpr (requires { &T::Hook; }) {                                \
+            return !std::is_same_v<decltype(&T::Hook), void (Component::*)()>; \
+        } else {                                                               \
+            return true;                                                       \
+        }                                                                      \
+    }
+TW_COMPONENT_HAS(FixedUpdate)
+TW_COMPONENT_HAS(Update)
+TW_COMPONENT_HAS(LateUpdate)
+#undef TW_COMPONENT_HAS
+
 template <class T>
 struct Registrar {
     explicit Registrar(const char* name, void (*describe)(TypeBuilder<T>&)) {
         auto info = std::make_unique<TypeInfo>();
         info->name = name;
         info->type = typeid(T);
+        info->hasFixedUpdate = ComponentHasFixedUpdate<T>();
+        info->hasUpdate = ComponentHasUpdate<T>();
+        info->hasLateUpdate = ComponentHasLateUpdate<T>();
         if constexpr (!std::is_abstract_v<T>) {
             info->create = [] { return std::unique_ptr<Component>(new T()); };
         }

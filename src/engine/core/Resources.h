@@ -5,6 +5,7 @@
 // naming the file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,12 @@ public:
     template <class T>
     std::shared_ptr<const T> Load(const std::string& path);
 
+    // Calls `hook` with every asset of type T loaded from now on, right after it is loaded: a system
+    // prepares what it will need ahead (an audio device decodes sounds, a renderer rasterises).
+    template <class T>
+    void OnLoad(std::function<void(const std::shared_ptr<const T>&)> hook);
+
+
     // Drops the cached assets read from `path` or from a folder holding it, and with `folder` every
     // cached asset under that folder, so that the next Load reads the file again; holders keep the
     // copy they have. For reloading content changed on disk. Returns how many were dropped.
@@ -56,6 +63,7 @@ private:
 
     std::string contentDir_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>> cache_;
+    std::map<std::type_index, std::vector<std::function<void(const std::shared_ptr<const void>&)>>> onLoad_;
 };
 
 // A plain text file (dialogue scripts, text tables).
@@ -97,7 +105,20 @@ std::shared_ptr<const T> Resources::Load(const std::string& path) {
     }
     std::shared_ptr<const T> asset = LoadUncached<T>(*this, path);
     cache_[key] = asset;
+    if (auto hooks = onLoad_.find(std::type_index(typeid(T))); hooks != onLoad_.end()) {
+        for (const auto& hook : hooks->second) {
+            hook(asset);
+        }
+    }
     return asset;
+}
+
+template <class T>
+void Resources::OnLoad(std::function<void(const std::shared_ptr<const T>&)> hook) {
+    onLoad_[std::type_index(typeid(T))].push_back(
+        [hook = std::move(hook)](const std::shared_ptr<const void>& asset) {
+            hook(std::static_pointer_cast<const T>(asset));
+        });
 }
 
 template <class T>

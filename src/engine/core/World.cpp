@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <functional>
+#include <unordered_set>
 
 #include "engine/core/SceneBuilder.h"
 
@@ -19,6 +21,9 @@ World::World(WorldConfig config)
       scriptsPart_(stats_.PartNamed("scripts")),
       sequencesPart_(stats_.PartNamed("sequences")),
       scenePart_(stats_.PartNamed("scene changes")) {
+    for (auto& list : phaseLists_) {
+        list = std::make_unique<ComponentList>(*this);
+    }
     sceneIndex_.Load(resources_);
 }
 
@@ -33,10 +38,7 @@ void World::AddToPhases(EngineSystem* system, const std::array<bool, kPhases>& o
 
 World::~World() {
     // Remove in a way that lets components let go of each other: hooks first, then memory.
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) {
-        RemoveNow(root);
-    }
+    RemoveAllNow(roots_);
     sequences_.clear();
     systems_.clear();
 }
@@ -47,7 +49,93 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     owned_[object->id()] = std::move(owned);
     object->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(object);
+    NoteTreeChange();
     return object;
+}
+
+uint64_t World::TreeKey(const Component* c) const {
+    return (uint64_t{c->object_->treeOrder_} << 32) | c->slot_;
+}
+
+bool World::RenumberTreeIfStale() {
+    if (!treeOrderStale_) {
+        return false;
+    }
+    uint32_t next = 0;
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->treeOrder_ = next++;
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+    treeOrderStale_ = false;
+    for (auto& list : phaseLists_) {
+        list->Rekey();
+    }
+    for (TrackedList& t : tracked_) {
+        t.list->Rekey();
+    }
+    return true;
+}
+
+void World::Relist(Component* c) {
+    const GameObject* o = c->object_;
+    const bool live = c->enabled_ && !o->destroyed_ && o->activeInHierarchy();
+    const bool running = live && c->started_;
+    const TypeInfo* type = c->type_;
+    uint32_t want = 0;
+    if (running && type != nullptr) {
+        want |= (type->hasFixedUpdate ? 1u << kFixedUpdateList : 0u) |
+                (type->hasUpdate ? 1u << kUpdateList : 0u) |
+                (type->hasLateUpdate ? 1u << kLateUpdateList : 0u);
+    }
+    if (live) {
+        for (size_t i = 0; i < tracked_.size(); ++i) {
+            if (tracked_[i].isA(c)) {
+                want |= 1u << (kPhaseLists + i);
+            }
+        }
+    }
+    const uint32_t change = want ^ c->listed_;
+    if (change == 0) {
+        return;
+    }
+    for (size_t i = 0; i < kPhaseLists + tracked_.size(); ++i) {
+        const uint32_t bit = 1u << i;
+        if ((change & bit) == 0) {
+            continue;
+        }
+        ComponentList& list = i < kPhaseLists ? *phaseLists_[i] : *tracked_[i - kPhaseLists].list;
+        if (want & bit) {
+            list.Insert(c);
+        } else {
+            list.Remove(c, false);
+        }
+    }
+    c->listed_ = want;
+}
+
+void World::Unlist(Component* c) {
+    for (size_t i = 0; i < kPhaseLists + tracked_.size(); ++i) {
+        if (c->listed_ & (1u << i)) {
+            (i < kPhaseLists ? *phaseLists_[i] : *tracked_[i - kPhaseLists].list).Remove(c, true);
+        }
+    }
+    c->listed_ = 0;
+}
+
+ComponentList& World::AddTracked(bool (*isA)(Component*)) {
+    if (kPhaseLists + tracked_.size() >= 32) {
+        throw std::logic_error("too many tracked component types");
+    }
+    tracked_.push_back({isA, std::make_unique<ComponentList>(*this)});
+    for (const auto& [id, object] : owned_) {
+        for (const auto& c : object->components_) {
+            Relist(c.get());
+        }
+    }
+    return *tracked_.back().list;
 }
 
 GameObject* World::FindWithTag(const std::string& tag) const {
@@ -142,6 +230,7 @@ std::vector<GameObject*> World::Instantiate(const Node& objects, const std::stri
             c->OnEnable();
             QueueStart(c);
         }
+        Relist(c);
     }
     return built.roots;
 }
@@ -187,38 +276,12 @@ void World::RunPendingStarts() {
             } else if (!c->started_ && c->IsActiveAndEnabled()) {
                 c->started_ = true;
                 c->Start();
+                Relist(c);
             }
         }
         // Those queued meanwhile go behind the ones that were already waiting.
         later.insert(later.end(), pendingStart_.begin(), pendingStart_.end());
         pendingStart_.swap(later);
-    }
-}
-
-void World::ForEachActive(const std::function<void(Component*)>& call) {
-    // Raw pointers are safe here: objects are only ever freed at the end of the frame.
-    std::vector<Component*> list;
-    list.reserve(owned_.size());
-    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        if (!o->activeSelf() || o->IsDestroyed()) {
-            continue;
-        }
-        for (const auto& c : o->components()) {
-            if (c->enabled_ && c->started_) {
-                list.push_back(c.get());
-            }
-        }
-        stack.insert(stack.end(), o->children().rbegin(), o->children().rend());
-    }
-    const uint64_t epoch = activationEpoch_;
-    for (Component* c : list) {
-        // While nothing has been switched since the walk, every listed component is still live.
-        if (activationEpoch_ == epoch || c->IsActiveAndEnabled()) {
-            call(c);
-        }
     }
 }
 
@@ -249,7 +312,7 @@ void World::Step(float realSeconds) {
     while (time_.timeScale > 0.0f && fixedAccumulator_ >= kFixedStep - 1e-6) {
         fixedAccumulator_ -= kFixedStep;
         time_.deltaTime = kFixedStep;
-        ForEachActive([](Component* c) { c->FixedUpdate(); });
+        phaseLists_[kFixedUpdateList]->Walk([](Component* c) { c->FixedUpdate(); });
         stats_.Lap(scriptsPart_);
         for (const PhaseEntry& e : phaseSystems_[kFixedStepPhase]) {
             e.system->FixedStep(kFixedStep);
@@ -259,7 +322,7 @@ void World::Step(float realSeconds) {
     time_.deltaTime = frameDelta;
 
     RunPendingStarts();
-    ForEachActive([](Component* c) { c->Update(); });
+    phaseLists_[kUpdateList]->Walk([](Component* c) { c->Update(); });
     stats_.Lap(scriptsPart_);
     ResumeSequences();
     stats_.Lap(sequencesPart_);
@@ -267,7 +330,7 @@ void World::Step(float realSeconds) {
         e.system->Animate(time_.deltaTime, time_.unscaledDeltaTime);
         stats_.Lap(e.part);
     }
-    ForEachActive([](Component* c) { c->LateUpdate(); });
+    phaseLists_[kLateUpdateList]->Walk([](Component* c) { c->LateUpdate(); });
     stats_.Lap(scriptsPart_);
     for (const PhaseEntry& e : phaseSystems_[kLateFramePhase]) {
         e.system->LateFrame(time_.deltaTime, time_.unscaledDeltaTime);
@@ -415,22 +478,43 @@ bool World::IsInvoking(const Component* owner, const std::string& op) const {
 }
 
 void World::RemoveNow(GameObject* object) {
-    if (owned_.find(object->id()) == owned_.end()) {
-        return;
-    }
-    bool wasActive = object->activeInHierarchy();
-    object->destroyed_ = true;
-    std::vector<GameObject*> all;
-    std::function<void(GameObject*)> collect = [&](GameObject* o) {
-        all.push_back(o);
-        for (GameObject* c : o->children_) {
-            o->destroyed_ = true;
-            collect(c);
-        }
+    RemoveAllNow({object});
+}
+
+// Every hook of every object removed together runs before any of them is freed: a component's
+// OnDisable or OnDestroy may still look at another object that goes in the same removal (the rest
+// of its scene during an unload, another object removed in the same frame).
+void World::RemoveAllNow(std::vector<GameObject*> objects) {
+    struct Doomed {
+        GameObject* root;
+        bool wasActive;
+        std::vector<GameObject*> all;
     };
-    collect(object);
-    if (wasActive) {
-        for (GameObject* o : all) {
+    std::vector<Doomed> doomed;
+    std::unordered_set<uint64_t> seen;
+    for (GameObject* object : objects) {
+        if (owned_.find(object->id()) != owned_.end() && !seen.contains(object->id())) {
+            doomed.push_back({object, object->activeInHierarchy(), {}});
+            seen.insert(object->id());
+        }
+    }
+    for (Doomed& d : doomed) {
+        std::function<void(GameObject*)> collect = [&](GameObject* o) {
+            o->destroyed_ = true;
+            d.all.push_back(o);
+            for (GameObject* c : o->children_) {
+                if (seen.insert(c->id()).second) {
+                    collect(c);
+                }
+            }
+        };
+        collect(d.root);
+    }
+    for (const Doomed& d : doomed) {
+        if (!d.wasActive) {
+            continue;
+        }
+        for (GameObject* o : d.all) {
             for (const auto& c : o->components_) {
                 if (c->onEnableCalled_) {
                     c->onEnableCalled_ = false;
@@ -439,25 +523,36 @@ void World::RemoveNow(GameObject* object) {
             }
         }
     }
-    for (GameObject* o : all) {
-        o->destroyed_ = true;
-        for (const auto& c : o->components_) {
-            if (c->awoken_) {
-                c->OnDestroy();
+    for (const Doomed& d : doomed) {
+        for (GameObject* o : d.all) {
+            for (const auto& c : o->components_) {
+                if (c->awoken_) {
+                    c->awoken_ = false;
+                    c->OnDestroy();
+                }
+                StopSequences(c.get(), nullptr);
+                CancelInvokes(c.get(), nullptr);
             }
-            StopSequences(c.get(), nullptr);
-            CancelInvokes(c.get(), nullptr);
-        }
-        for (auto& s : systems_) {
-            s->ObjectRemoved(o);
+            for (auto& s : systems_) {
+                s->ObjectRemoved(o);
+            }
         }
     }
     SweepSequences();
-    auto& list = object->parent_ && owned_.count(object->parent_->id()) ? object->parent_->children_ : roots_;
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        descriptions_.erase((*it)->id());
-        owned_.erase((*it)->id());
+    for (const Doomed& d : doomed) {
+        GameObject* object = d.root;
+        auto& list =
+            object->parent_ && owned_.count(object->parent_->id()) ? object->parent_->children_ : roots_;
+        list.erase(std::remove(list.begin(), list.end(), object), list.end());
+    }
+    for (const Doomed& d : doomed) {
+        for (auto it = d.all.rbegin(); it != d.all.rend(); ++it) {
+            for (const auto& c : (*it)->components_) {
+                Unlist(c.get());
+            }
+            descriptions_.erase((*it)->id());
+            owned_.erase((*it)->id());
+        }
     }
 }
 
@@ -466,12 +561,13 @@ void World::RemoveUnstarted(GameObject* object) {
 }
 
 void World::UnloadScene() {
-    std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) {
+    std::vector<GameObject*> leaving;
+    for (GameObject* root : roots_) {
         if (!root->persistent()) {
-            RemoveNow(root);
+            leaving.push_back(root);
         }
     }
+    RemoveAllNow(leaving);
     for (auto it = prefabInstances_.begin(); it != prefabInstances_.end();) {
         it = it->second ? std::next(it) : prefabInstances_.erase(it);
     }
@@ -502,8 +598,10 @@ void World::LoadSceneNow(int buildIndex) {
     loadRequestedAt_.reset();
     UnloadScene();
     const std::string file = "scenes/" + entry->file;
-    Node doc = resources_.ReadNode(file);
-    const Node* objects = doc.IsObject() ? doc.Find("objects") : nullptr;
+    std::shared_ptr<const Node> doc = prepared_.index == buildIndex && prepared_.doc != nullptr
+                                          ? prepared_.doc
+                                          : std::make_shared<const Node>(resources_.ReadNode(file));
+    const Node* objects = doc->IsObject() ? doc->Find("objects") : nullptr;
     if (objects == nullptr) {
         throw ContentError(
             ContentProblem{file, "", "objects", "a scene file holds its objects under \"objects\""});
@@ -511,9 +609,72 @@ void World::LoadSceneNow(int buildIndex) {
     // The new scene's components ask for its index while they are created.
     activeScene_ = buildIndex;
     Instantiate(*objects, file, nullptr);
+    // The scene holds what it uses now.
+    prepared_ = PreparedScene{};
     for (auto& callback : sceneLoaded_) {
         callback(buildIndex);
     }
+}
+
+void World::RegisterAssetKind(std::string extension, AssetPreparer load) {
+    assetKinds_.emplace_back(std::move(extension), std::move(load));
+}
+
+void World::PrepareScene(int buildIndex) {
+    prepared_ = PreparedScene{};
+    const SceneEntry* entry = sceneIndex_.Find(buildIndex);
+    if (entry == nullptr) {
+        return;
+    }
+    try {
+        prepared_.doc = std::make_shared<const Node>(resources_.ReadNode("scenes/" + entry->file));
+        prepared_.index = buildIndex;
+        std::set<std::string> seen;
+        PrepareAssets(*prepared_.doc, seen);
+    } catch (const ContentError&) {
+        // The load itself reports it, with everything else wrong in the file.
+        prepared_ = PreparedScene{};
+    }
+}
+
+void World::PrepareAssets(const Node& node, std::set<std::string>& seen) {
+    if (node.IsString()) {
+        const std::string& path = node.AsString();
+        auto endsWith = [&](const std::string& x) {
+            return path.size() > x.size() && path.compare(path.size() - x.size(), x.size(), x) == 0;
+        };
+        if (!endsWith(".json") && std::none_of(assetKinds_.begin(), assetKinds_.end(),
+                                               [&](const auto& kind) { return endsWith(kind.first); })) {
+            return;
+        }
+        if (!seen.insert(path).second || !resources_.Exists(path)) {
+            return;
+        }
+        if (endsWith(".json")) {
+            PrepareAssets(resources_.ReadNode(path), seen);
+            return;
+        }
+        for (const auto& [extension, load] : assetKinds_) {
+            if (endsWith(extension)) {
+                prepared_.ready.push_back(load(resources_, path));
+                break;
+            }
+        }
+        return;
+    }
+    if (node.IsObject()) {
+        if (const Node* prefab = node.Find("prefab"); prefab != nullptr && prefab->IsString()) {
+            PrepareAssets(Node::MakeString("prefabs/" + prefab->AsString() + ".json"), seen);
+        }
+    }
+    for (size_t i = 0; i < node.Size(); ++i) {
+        PrepareAssets(node.At(i), seen);
+    }
+}
+
+bool World::ScenePrepared() const {
+    return std::all_of(prepared_.ready.begin(), prepared_.ready.end(),
+                       [](const auto& ready) { return ready(); });
 }
 
 void World::ClearFailedScene() {
@@ -522,14 +683,16 @@ void World::ClearFailedScene() {
 }
 
 void World::EndOfFrame() {
-    std::vector<uint64_t> doomed;
-    doomed.swap(pendingDestroy_);
-    for (uint64_t id : doomed) {
+    std::vector<uint64_t> ids;
+    ids.swap(pendingDestroy_);
+    std::vector<GameObject*> doomed;
+    for (uint64_t id : ids) {
         auto it = owned_.find(id);
         if (it != owned_.end()) {
-            RemoveNow(it->second.get());
+            doomed.push_back(it->second.get());
         }
     }
+    RemoveAllNow(doomed);
     if (pendingScene_) {
         int next = *pendingScene_;
         pendingScene_.reset();

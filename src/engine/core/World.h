@@ -10,11 +10,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -109,6 +111,18 @@ public:
     // The index most recently asked for with LoadScene, whether or not it exists.
     std::optional<int> requestedScene() const { return requestedScene_; }
     void LoadSceneNow(int buildIndex);
+    // Starts getting scene `buildIndex` ready for a load soon (a loading screen calls it): its file
+    // is read, and every picture and sound it names, directly or through the prefabs and data files
+    // it names, is loaded, so that the media systems prepare them ahead (see RegisterAssetKind).
+    // Kept until that scene loads or another is prepared. A scene missing from the table or a
+    // broken file is left for the load to report.
+    void PrepareScene(int buildIndex);
+    // Whether every asset of the scene being prepared is ready (true when none is).
+    bool ScenePrepared() const;
+    // For media systems: files named with `extension` (".svg") are assets `load` loads; it returns
+    // whether the asset is ready to be used without waiting (and holds the asset while it lives).
+    using AssetPreparer = std::function<std::function<bool()>(Resources& resources, const std::string& path)>;
+    void RegisterAssetKind(std::string extension, AssetPreparer load);
     int activeSceneIndex() const { return activeScene_; }
     bool sceneLoadPending() const { return pendingScene_.has_value(); }
     const std::optional<std::string>& failure() const { return failure_; }
@@ -146,8 +160,16 @@ public:
         prefabInstances_[token] = ObjectHandle(root);
     }
     GameObject* FindPrefabInstance(const std::string& token) const;
-    // Counts switches of objects and components; a walk that sees it unchanged needs no re-checks.
-    void NoteActivationChange() { ++activationEpoch_; }
+    // Puts `c` into or out of the component lists after anything that may change whether it is
+    // live: its Start, its enabled flag, its object switched, moved or removed.
+    void Relist(Component* c);
+    // The object tree changed shape (an object made or moved): tree positions are renumbered before
+    // the next walk of a list.
+    void NoteTreeChange() { treeOrderStale_ = true; }
+    // The enabled components of type T (and types derived from it) on objects active in the
+    // hierarchy, in tree order; made on first use and kept up to date from then on.
+    template <class T>
+    ComponentList& Tracked();
     // Removes an object that no lifecycle hook has run on yet (a failed build), with its children.
     void RemoveUnstarted(GameObject* object);
     // The scene description an object was built from, for copies.
@@ -157,12 +179,22 @@ private:
     // Rounds of start-up per call: one per execution order in use and per chain of objects switched
     // on by a Start; what is left waits for the next call.
     static constexpr int kMaxStartRounds = 64;
+    friend class ComponentList;
     void RunPendingStarts();
-    void ForEachActive(const std::function<void(Component*)>& call);
+    // Tree positions for the component lists: an object's number in depth-first order over every
+    // object, then the component's slot on it.
+    bool TreeOrderStale() const { return treeOrderStale_; }
+    uint64_t TreeKey(const Component* c) const;
+    // Renumbers the tree and rekeys every list if the tree changed shape; true if it did.
+    bool RenumberTreeIfStale();
+    ComponentList& AddTracked(bool (*isA)(Component*));
+    // Takes `c` out of every list before it is deleted.
+    void Unlist(Component* c);
     void ResumeSequences();
     void SweepSequences();
     void EndOfFrame();
     void RemoveNow(GameObject* object);
+    void RemoveAllNow(std::vector<GameObject*> objects);
     void UnloadScene();
     // Systems in the order a pointer event or a screen-point question reaches them.
     std::vector<EngineSystem*> SystemsByPointerPriority() const;
@@ -221,7 +253,23 @@ private:
     std::unordered_map<uint64_t, Description> descriptions_;
     std::unordered_map<std::string, ObjectHandle> prefabInstances_;
     bool quitRequested_ = false;
-    uint64_t activationEpoch_ = 0;
+    enum ListPhase { kFixedUpdateList, kUpdateList, kLateUpdateList, kPhaseLists };
+    std::array<std::unique_ptr<ComponentList>, kPhaseLists> phaseLists_;
+    struct TrackedList {
+        bool (*isA)(Component*);
+        std::unique_ptr<ComponentList> list;
+    };
+    std::vector<TrackedList> tracked_;
+    bool treeOrderStale_ = false;
+    std::vector<std::pair<std::string, AssetPreparer>> assetKinds_;
+    struct PreparedScene {
+        int index = -1;
+        std::shared_ptr<const Node> doc;
+        std::vector<std::function<bool()>> ready;
+    };
+    PreparedScene prepared_;
+    // Loads the assets that `node` names into prepared_, following prefabs and data files once.
+    void PrepareAssets(const Node& node, std::set<std::string>& seen);
 };
 
 template <class T>
@@ -280,6 +328,17 @@ T& World::AddSystem(Args&&... args) {
                        detail::SystemOverridesAnimate<T>(), detail::SystemOverridesLateFrame<T>(),
                        detail::SystemOverridesRender<T>()});
     return ref;
+}
+
+template <class T>
+ComponentList& World::Tracked() {
+    static bool (*const isA)(Component*) = [](Component* c) { return detail::As<T>(c) != nullptr; };
+    for (const TrackedList& t : tracked_) {
+        if (t.isA == isA) {
+            return *t.list;
+        }
+    }
+    return AddTracked(isA);
 }
 
 template <class T>

@@ -7,17 +7,12 @@
 namespace tw {
 
 Camera* Camera::Main(World& world) {
-    for (GameObject* tagged : world.FindAllWithTag("MainCamera")) {
-        if (Camera* c = tagged->GetComponent<Camera>(); c != nullptr && c->enabled()) {
-            return c;
-        }
+    ComponentList& cameras = world.Tracked<Camera>();
+    Component* main = cameras.FindFirst([](Component* c) { return c->gameObject()->tag() == "MainCamera"; });
+    if (main == nullptr) {
+        main = cameras.FindFirst([](Component*) { return true; });
     }
-    for (Camera* c : world.FindObjectsOfType<Camera>()) {
-        if (c->enabled()) {
-            return c;
-        }
-    }
-    return nullptr;
+    return static_cast<Camera*>(main);
 }
 
 void Camera::SetHalfHeight(float h) {

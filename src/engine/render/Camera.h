@@ -13,6 +13,8 @@ class World;
 
 inline constexpr float kReferenceWidth = 1920.0f;
 inline constexpr float kReferenceHeight = 1080.0f;
+// The view's half-height in world units unless a scene says otherwise.
+inline constexpr float kDefaultHalfHeight = 5.0f;
 
 class Camera : public Component {
 public:
@@ -41,7 +43,7 @@ public:
     static void Describe(TypeBuilder<Camera>& t);
 
 private:
-    float halfHeight_ = 5.0f;
+    float halfHeight_ = kDefaultHalfHeight;
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -13,40 +14,33 @@ namespace {
 
 constexpr float kRadToDeg = 57.2957795f;
 
-void CollectSprites(GameObject* object, WorldDrawList& list, long& sceneOrder) {
-    if (!object->activeSelf() || object->IsDestroyed()) {
+void AddSprite(const SpriteRenderer& sr, WorldDrawList& list, long sceneOrder) {
+    if (sr.sprite() == nullptr || sr.color().a <= 0.0f) {
         return;
     }
-    ++sceneOrder;
-    for (const auto& c : object->components()) {
-        auto* sr = dynamic_cast<SpriteRenderer*>(c.get());
-        if (sr == nullptr || !sr->enabled() || sr->sprite() == nullptr || sr->color().a <= 0.0f) {
-            continue;
-        }
-        // The drawn frame comes from the object's full transform so that a rotated child of a
-        // mirrored parent turns the mirrored way.
-        Vec2 origin = object->LocalToWorld({0.0f, 0.0f});
-        Vec2 ax = object->LocalToWorld({1.0f, 0.0f}) - origin;
-        Vec2 ay = object->LocalToWorld({0.0f, 1.0f}) - origin;
-        float det = ax.x * ay.y - ax.y * ay.x;
-        float sx = ax.Length();
-        float sy = det < 0.0f ? -ay.Length() : ay.Length();
-        WorldQuad q;
-        q.layer = SortingLayerIndex(sr->sortingLayer);
-        q.order = sr->order;
-        q.sceneOrder = sceneOrder;
-        q.sprite = sr->sprite().get();
-        q.position = origin;
-        q.size = {sr->sprite()->width() * sx * (sr->flipX ? -1.0f : 1.0f),
-                  sr->sprite()->height() * sy * (sr->flipY ? -1.0f : 1.0f)};
-        q.pivot = sr->pivot;
-        q.rotation = std::atan2(ax.y, ax.x) * kRadToDeg;
-        q.color = sr->color();
-        list.Add(q);
-    }
-    for (GameObject* child : object->children()) {
-        CollectSprites(child, list, sceneOrder);
-    }
+    const GameObject* object = sr.gameObject();
+    // The drawn frame comes from the object's full transform so that a rotated child of a
+    // mirrored parent turns the mirrored way. A frame with a reflection is drawn mirrored in x with
+    // the rotation of the unmirrored axis, never as a half turn plus a flip.
+    Vec2 origin = object->LocalToWorld({0.0f, 0.0f});
+    Vec2 ax = object->LocalToWorld({1.0f, 0.0f}) - origin;
+    Vec2 ay = object->LocalToWorld({0.0f, 1.0f}) - origin;
+    float det = ax.x * ay.y - ax.y * ay.x;
+    float sx = det < 0.0f ? -ax.Length() : ax.Length();
+    float sy = ay.Length();
+    Vec2 xAxis = det < 0.0f ? Vec2{-ax.x, -ax.y} : ax;
+    WorldQuad q;
+    q.layer = SortingLayerIndex(sr.sortingLayer);
+    q.order = sr.order;
+    q.sceneOrder = sceneOrder;
+    q.sprite = sr.sprite().get();
+    q.position = origin;
+    q.size = {sr.sprite()->width() * sx * (sr.flipX ? -1.0f : 1.0f),
+              sr.sprite()->height() * sy * (sr.flipY ? -1.0f : 1.0f)};
+    q.pivot = sr.pivot;
+    q.rotation = std::atan2(xAxis.y, xAxis.x) * kRadToDeg;
+    q.color = sr.color();
+    list.Add(q);
 }
 
 }  // namespace
@@ -55,10 +49,49 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
     : world_(world),
       drawEveryFrame_(!options.headless || options.renderEveryFrame),
       window_(std::make_unique<Window>(options)),
+      sprites_(world.Tracked<SpriteRenderer>()),
       renderPart_(world.stats().PartNamed(Name())),
-      presentPart_(world.stats().PartNamed("present")) {}
+      presentPart_(world.stats().PartNamed("present")) {
+    if (drawEveryFrame_) {
+        // Pictures are rasterised on workers from the moment a scene names them, at the size they
+        // will most likely be drawn (world art at its natural size, interface art at the canvas's
+        // scale: for a 16:9 view both land in the same bucket).
+        world.resources().OnLoad<Sprite>([this](const std::shared_ptr<const Sprite>& sprite) {
+            int tw = 0;
+            int th = 0;
+            window_->TargetSize(&tw, &th);
+            const float scale =
+                Letterbox(tw, th).h / (2.0f * kDefaultHalfHeight * Sprite::kUnitsPerWorldUnit);
+            const int bucket = sprite->BucketOf(scale);
+            sprite->Prepare(bucket);
+            prepared_.push_back({sprite, bucket});
+        });
+    }
+    for (const char* extension : {".svg", ".png"}) {
+        world.RegisterAssetKind(extension, [](Resources& resources, const std::string& path) {
+            std::shared_ptr<const Sprite> sprite = resources.Load<Sprite>(path);
+            return std::function<bool()>([sprite] { return !sprite->Preparing(); });
+        });
+    }
+}
 
 RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::AdoptPrepared(Renderer2D& r) {
+    // A few a frame, so that turning pictures into textures never makes one frame long.
+    const auto start = std::chrono::steady_clock::now();
+    std::erase_if(prepared_, [&](const PreparedPicture& p) {
+        std::shared_ptr<const Sprite> sprite = p.sprite.lock();
+        if (sprite == nullptr) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() - start > kAdoptBudget || !sprite->Prepared(p.bucket)) {
+            return false;
+        }
+        r.AdoptPrepared(*sprite, p.bucket);
+        return true;
+    });
+}
 
 void RenderSystem::BeginFrame() {
     window_->PollEvents(world_);
@@ -83,9 +116,7 @@ bool RenderSystem::SaveScreenshot(const std::string& path, std::string* error) {
 void RenderSystem::CollectWorld(WorldDrawList& list) {
     list.Clear();
     long sceneOrder = 0;
-    for (GameObject* root : world_.roots()) {
-        CollectSprites(root, list, sceneOrder);
-    }
+    sprites_.Walk([&](Component* c) { AddSprite(*static_cast<SpriteRenderer*>(c), list, ++sceneOrder); });
     for (const auto& system : world_.systems()) {
         if (auto* source = dynamic_cast<WorldDrawSource*>(system.get())) {
             source->SubmitWorldQuads(list);
@@ -100,7 +131,8 @@ void RenderSystem::DrawFrame() {
     int th = 0;
     window_->TargetSize(&tw, &th);
     Camera* camera = Camera::Main(world_);
-    r.BeginFrame(tw, th, camera != nullptr ? camera->backgroundColor : kBlack);
+    r.BeginFrame(tw, th, camera != nullptr ? camera->backgroundColor : kBlack, world_.time().unscaledTime);
+    AdoptPrepared(r);
     if (camera != nullptr) {
         CollectWorld(list_);
         const ViewRect& v = r.view();

@@ -4,8 +4,10 @@
 // (or every frame with EngineOptions::renderEveryFrame).
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/EngineSetup.h"
 #include "engine/core/World.h"
@@ -14,6 +16,7 @@
 
 namespace tw {
 
+class Sprite;
 class Window;
 
 // An engine system that draws over the world in reference space (the interface).
@@ -42,10 +45,20 @@ public:
     Window& window() { return *window_; }
 
 private:
+    // Turns the pictures rasterised ahead into textures, within kAdoptBudget of this frame.
+    void AdoptPrepared(Renderer2D& r);
+    static constexpr std::chrono::microseconds kAdoptBudget{3000};
+
     World& world_;
     bool drawEveryFrame_;
     std::unique_ptr<Window> window_;
+    ComponentList& sprites_;
     WorldDrawList list_;
+    struct PreparedPicture {
+        std::weak_ptr<const Sprite> sprite;
+        int bucket;
+    };
+    std::vector<PreparedPicture> prepared_;
     FrameStats::Part renderPart_;
     FrameStats::Part presentPart_;
 };

@@ -4,19 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/core/ContentError.h"
 #include "engine/render/Sprite.h"
 
 namespace tw {
 
 namespace {
 
-// A texture not drawn for this many frames is released; an interface that comes back after a long
-// pause only pays one rasterisation.
-constexpr long kUnusedFrames = 600;
 constexpr long kSweepEvery = 120;
+constexpr double kSweepSeconds = 2.0;
 
 Uint8 Channel(float c) {
     return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
@@ -26,31 +27,113 @@ struct CachedTex {
     SDL_Texture* texture = nullptr;
     int w = 0;
     int h = 0;
-    long lastUsed = 0;
+    long lastFrame = 0;
+    double lastTime = 0.0;
 };
 
-template <class Map>
-void Sweep(Map& map, long frame) {
-    for (auto it = map.begin(); it != map.end();) {
-        if (frame - it->second.lastUsed > kUnusedFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = map.erase(it);
-        } else {
-            ++it;
+// A piece of a sprite's picture: its rectangle in the picture (pixels at the bucket) and, in its
+// texture, where that rectangle starts (tiles carry a one-pixel border of their neighbours, so
+// filtering across a seam reads the right colours).
+struct Tile {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect area;
+    SDL_Rect source;
+};
+
+}  // namespace
+
+struct Renderer2D::SpriteTexture {
+    int bucket = 0;
+    int w = 0;
+    int h = 0;
+    std::vector<Tile> tiles;
+    size_t bytes = 0;
+    long lastFrame = 0;
+    double lastTime = 0.0;
+
+    void Destroy() {
+        for (Tile& t : tiles) {
+            SDL_DestroyTexture(t.texture);
         }
+        tiles.clear();
     }
-}
+};
+
+namespace {
+
+struct SpriteEntry {
+    std::weak_ptr<const Sprite> sprite;
+    std::vector<Renderer2D::SpriteTexture*> buckets;
+    bool broken = false;  // its picture could not be made; said once
+};
 
 }  // namespace
 
 struct Renderer2D::Caches {
-    std::unordered_map<uint64_t, CachedTex> sprites;
+    std::unordered_map<uint64_t, SpriteEntry> sprites;
     std::unordered_map<std::string, CachedTex> named;
+    size_t spriteBytes = 0;
     long frame = 0;
+    double now = 0.0;
+    double lastSweep = 0.0;
+
+    static bool Unused(long lastFrame, double lastTime, long frame, double now) {
+        return frame - lastFrame > kUnusedFrames || now - lastTime > kUnusedSeconds;
+    }
+
+    void Release(SpriteTexture* t) {
+        spriteBytes -= t->bytes;
+        t->Destroy();
+        delete t;
+    }
+
+    void Sweep() {
+        lastSweep = now;
+        for (auto it = named.begin(); it != named.end();) {
+            if (Unused(it->second.lastFrame, it->second.lastTime, frame, now)) {
+                SDL_DestroyTexture(it->second.texture);
+                it = named.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        std::vector<std::pair<SpriteEntry*, SpriteTexture*>> idle;
+        for (auto it = sprites.begin(); it != sprites.end();) {
+            SpriteEntry& e = it->second;
+            if (e.sprite.expired()) {
+                for (SpriteTexture* t : e.buckets) {
+                    Release(t);
+                }
+                it = sprites.erase(it);
+                continue;
+            }
+            for (SpriteTexture* t : e.buckets) {
+                if (Unused(t->lastFrame, t->lastTime, frame, now)) {
+                    idle.push_back({&e, t});
+                }
+            }
+            ++it;
+        }
+        if (spriteBytes <= kSpriteBudgetBytes) {
+            return;
+        }
+        // Over budget: the longest unused go first.
+        std::sort(idle.begin(), idle.end(),
+                  [](const auto& a, const auto& b) { return a.second->lastTime < b.second->lastTime; });
+        for (auto [entry, t] : idle) {
+            if (spriteBytes <= kSpriteBudgetBytes) {
+                break;
+            }
+            std::erase(entry->buckets, t);
+            Release(t);
+        }
+    }
 
     ~Caches() {
-        for (auto& [k, t] : sprites) {
-            SDL_DestroyTexture(t.texture);
+        for (auto& [serial, e] : sprites) {
+            for (SpriteTexture* t : e.buckets) {
+                Release(t);
+            }
         }
         for (auto& [k, t] : named) {
             SDL_DestroyTexture(t.texture);
@@ -58,7 +141,16 @@ struct Renderer2D::Caches {
     }
 };
 
-Renderer2D::Renderer2D(SDL_Renderer* renderer) : renderer_(renderer), caches_(std::make_unique<Caches>()) {}
+Renderer2D::Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile)
+    : renderer_(renderer), exact_(exact), caches_(std::make_unique<Caches>()) {
+    // The device's limit, if it has one. Pictures for screenshots are drawn whole, exactly as
+    // rasterised; on a screen they are drawn in tiles that upload in pieces.
+    SDL_RendererInfo info{};
+    const int limit = SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0
+                          ? std::min(info.max_texture_width, info.max_texture_height)
+                          : 0;
+    tile_ = exact ? (limit > 0 ? limit : 1 << 30) : (limit > 0 ? std::min(limit, maxTile) : maxTile);
+}
 
 Renderer2D::~Renderer2D() = default;
 
@@ -78,7 +170,8 @@ ViewRect Letterbox(int targetW, int targetH) {
     return v;
 }
 
-void Renderer2D::BeginFrame(int targetW, int targetH, Color background) {
+void Renderer2D::BeginFrame(int targetW, int targetH, Color background, double now) {
+    caches_->now = now;
     view_ = Letterbox(targetW, targetH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -93,10 +186,72 @@ void Renderer2D::BeginFrame(int targetW, int targetH, Color background) {
 
 void Renderer2D::EndFrame() {
     ++caches_->frame;
-    if (caches_->frame % kSweepEvery == 0) {
-        Sweep(caches_->sprites, caches_->frame);
-        Sweep(caches_->named, caches_->frame);
+    // By drawn frames and by time: a run that draws rarely (screenshots) still lets go.
+    if (caches_->frame % kSweepEvery == 0 || caches_->now - caches_->lastSweep > kSweepSeconds) {
+        caches_->Sweep();
     }
+}
+
+Renderer2D::SpriteTexture* Renderer2D::Upload(const Sprite& sprite, int bucket, SDL_Surface* surface) {
+    auto t = std::make_unique<SpriteTexture>();
+    t->bucket = bucket;
+    t->w = surface->w;
+    t->h = surface->h;
+    for (int y = 0; y < surface->h; y += tile_) {
+        for (int x = 0; x < surface->w; x += tile_) {
+            Tile tile;
+            tile.area = {x, y, std::min(tile_, surface->w - x), std::min(tile_, surface->h - y)};
+            const bool whole = tile.area.w == surface->w && tile.area.h == surface->h;
+            const int x0 = whole ? 0 : std::max(0, x - 1);
+            const int y0 = whole ? 0 : std::max(0, y - 1);
+            const int x1 = whole ? surface->w : std::min(surface->w, x + tile.area.w + 1);
+            const int y1 = whole ? surface->h : std::min(surface->h, y + tile.area.h + 1);
+            tile.source = {x - x0, y - y0, tile.area.w, tile.area.h};
+            SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormatFrom(
+                static_cast<Uint8*>(surface->pixels) + y0 * surface->pitch + x0 * 4, x1 - x0, y1 - y0, 32,
+                surface->pitch, surface->format->format);
+            tile.texture = piece != nullptr ? SDL_CreateTextureFromSurface(renderer_, piece) : nullptr;
+            SDL_FreeSurface(piece);
+            if (tile.texture == nullptr) {
+                t->Destroy();
+                throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
+            }
+            SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+            t->tiles.push_back(tile);
+            t->bytes += static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4;
+        }
+    }
+    SpriteEntry& e = caches_->sprites[sprite.serial()];
+    if (e.sprite.expired()) {
+        e.sprite = sprite.weak_from_this();
+    }
+    t->lastFrame = caches_->frame;
+    t->lastTime = caches_->now;
+    caches_->spriteBytes += t->bytes;
+    e.buckets.push_back(t.get());
+    return t.release();
+}
+
+bool Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket) {
+    auto it = caches_->sprites.find(sprite.serial());
+    if (it != caches_->sprites.end()) {
+        for (const SpriteTexture* t : it->second.buckets) {
+            if (t->bucket == bucket) {
+                return false;
+            }
+        }
+    }
+    if (!sprite.Prepared(bucket)) {
+        return false;
+    }
+    try {
+        SurfacePtr surface = sprite.Take(bucket);
+        Upload(sprite, bucket, surface.get());
+    } catch (const ContentError&) {
+        // Said when the sprite is drawn.
+        return false;
+    }
+    return true;
 }
 
 void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees,
@@ -106,32 +261,74 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     }
     float scale = std::max(w / sprite.pixelWidth(), h / sprite.pixelHeight());
     int bucket = sprite.BucketOf(scale);
-    uint64_t key = (sprite.serial() << 8) | static_cast<uint64_t>(bucket + 128);
-    CachedTex& entry = caches_->sprites[key];
-    if (entry.texture == nullptr) {
-        SDL_Surface* surface = sprite.SurfaceAt(scale, nullptr);
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        if (entry.texture == nullptr) {
-            caches_->sprites.erase(key);
-            throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
-        }
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        entry.w = surface->w;
-        entry.h = surface->h;
+    SpriteEntry& e = caches_->sprites[sprite.serial()];
+    if (e.sprite.expired()) {
+        e.sprite = sprite.weak_from_this();
     }
-    entry.lastUsed = caches_->frame;
-    SDL_Texture* texture = entry.texture;
-    SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(color.a));
-    SDL_FRect dst{x, y, w, h};
-    int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    if (degrees == 0.0f && flip == 0) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    if (e.broken) {
         return;
     }
-    SDL_FPoint center{pivot.x, pivot.y};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -degrees, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    SpriteTexture* texture = nullptr;
+    SpriteTexture* nearest = nullptr;
+    for (SpriteTexture* t : e.buckets) {
+        if (t->bucket == bucket) {
+            texture = t;
+            break;
+        }
+        if (nearest == nullptr || std::abs(t->bucket - bucket) < std::abs(nearest->bucket - bucket)) {
+            nearest = t;
+        }
+    }
+    if (texture == nullptr) {
+        if (exact_ || nearest == nullptr || sprite.Prepared(bucket)) {
+            try {
+                SurfacePtr surface = sprite.Take(bucket);
+                texture = Upload(sprite, bucket, surface.get());
+            } catch (const ContentError& error) {
+                std::fprintf(stderr, "timewalk: %s; it is not drawn\n", error.what());
+                e.broken = true;
+                return;
+            }
+        } else {
+            // Drawn a little soft or sharp for the few frames until its own picture is ready.
+            sprite.Prepare(bucket);
+            texture = nearest;
+        }
+    }
+    texture->lastFrame = caches_->frame;
+    texture->lastTime = caches_->now;
+    DrawTiles(*texture, x, y, w, h, degrees, pivot, mirrorX, mirrorY, color);
+}
+
+void Renderer2D::DrawTiles(const SpriteTexture& t, float x, float y, float w, float h, float degrees,
+                           Vec2 pivot, bool mirrorX, bool mirrorY, Color color) {
+    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+    const float sx = w / static_cast<float>(t.w);
+    const float sy = h / static_cast<float>(t.h);
+    const bool pieces = t.tiles.size() > 1;
+    for (const Tile& tile : t.tiles) {
+        SDL_SetTextureColorMod(tile.texture, Channel(color.r), Channel(color.g), Channel(color.b));
+        SDL_SetTextureAlphaMod(tile.texture, Channel(color.a));
+        // The tile's place in the mirrored picture, then on the target; pieces meet on whole pixels.
+        const int fx = mirrorX ? t.w - tile.area.x - tile.area.w : tile.area.x;
+        const int fy = mirrorY ? t.h - tile.area.y - tile.area.h : tile.area.y;
+        SDL_FRect dst{x + fx * sx, y + fy * sy, tile.area.w * sx, tile.area.h * sy};
+        if (pieces) {
+            const float right = std::round(dst.x + dst.w);
+            const float bottom = std::round(dst.y + dst.h);
+            dst.x = std::round(dst.x);
+            dst.y = std::round(dst.y);
+            dst.w = right - dst.x;
+            dst.h = bottom - dst.y;
+        }
+        if (degrees == 0.0f && flip == 0) {
+            SDL_RenderCopyF(renderer_, tile.texture, &tile.source, &dst);
+            continue;
+        }
+        SDL_FPoint center{x + pivot.x - dst.x, y + pivot.y - dst.y};
+        SDL_RenderCopyExF(renderer_, tile.texture, &tile.source, &dst, -degrees, &center,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
 }
 
 void Renderer2D::FillRect(float x, float y, float w, float h, float degrees, Vec2 pivot, Color color) {
@@ -161,29 +358,37 @@ void Renderer2D::FillRect(float x, float y, float w, float h, float degrees, Vec
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
-SDL_Texture* Renderer2D::CachedTexture(const std::string& key, const std::function<SDL_Surface*()>& make,
-                                       int* w, int* h) {
+SDL_Texture* Renderer2D::FindCached(const std::string& key, int* w, int* h) {
     auto it = caches_->named.find(key);
     if (it == caches_->named.end()) {
-        SDL_Surface* surface = make();
-        if (surface == nullptr) {
-            return nullptr;
-        }
-        CachedTex entry;
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        entry.w = surface->w;
-        entry.h = surface->h;
-        SDL_FreeSurface(surface);
-        if (entry.texture == nullptr) {
-            throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
-        }
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        it = caches_->named.emplace(key, entry).first;
+        return nullptr;
     }
-    it->second.lastUsed = caches_->frame;
+    it->second.lastFrame = caches_->frame;
+    it->second.lastTime = caches_->now;
     *w = it->second.w;
     *h = it->second.h;
     return it->second.texture;
+}
+
+SDL_Texture* Renderer2D::AddCached(const std::string& key, SDL_Surface* surface, int* w, int* h) {
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    CachedTex entry;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.w = surface->w;
+    entry.h = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.texture == nullptr) {
+        throw std::runtime_error(std::string("cannot make a texture: ") + SDL_GetError());
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.lastFrame = caches_->frame;
+    entry.lastTime = caches_->now;
+    caches_->named.emplace(key, entry);
+    *w = entry.w;
+    *h = entry.h;
+    return entry.texture;
 }
 
 void Renderer2D::DrawTexture(SDL_Texture* texture, float x, float y, float w, float h, float degrees,
@@ -200,7 +405,15 @@ void Renderer2D::DrawTexture(SDL_Texture* texture, float x, float y, float w, fl
 }
 
 size_t Renderer2D::TextureCount() const {
-    return caches_->sprites.size() + caches_->named.size();
+    size_t count = caches_->named.size();
+    for (const auto& [serial, e] : caches_->sprites) {
+        count += e.buckets.size();
+    }
+    return count;
+}
+
+size_t Renderer2D::SpriteTextureBytes() const {
+    return caches_->spriteBytes;
 }
 
 }  // namespace tw

@@ -1,10 +1,19 @@
 // Drawing on the current target (window or offscreen surface) inside the letterboxed 16:9 view.
-// Owns the texture caches of sprites and text; a texture not used for a while is released.
-// Coordinates here are target pixels; the view rectangle maps reference space onto them.
+// Owns the texture caches of sprites and text. Coordinates here are target pixels; the view
+// rectangle maps reference space onto them.
+//
+// Sprite textures: one per sprite and scale bucket, on a screen split into tiles no larger than
+// kMaxTile pixels a side (large pictures fit every device's texture limit and upload in pieces). A sprite's
+// textures go when the sprite does; textures not drawn for a while (kUnusedFrames drawn frames or
+// kUnusedSeconds of run time) go while the sprite textures exceed kSpriteBudgetBytes. When the
+// bucket a sprite is drawn at has no texture yet, a windowed renderer draws the sprite from a
+// texture of another bucket while the picture is rasterised on a worker; with `exact` set (the
+// offscreen renderer of screenshots) it waits for the exact picture.
+// Text textures: by key, released when not drawn for kUnusedFrames drawn frames or kUnusedSeconds.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,7 +26,6 @@ struct SDL_Texture;
 namespace tw {
 
 class Sprite;
-struct WorldQuad;
 
 // The letterboxed view inside the target, in target pixels.
 struct ViewRect {
@@ -34,8 +42,15 @@ ViewRect Letterbox(int targetW, int targetH);
 
 class Renderer2D {
 public:
-    // Draws through `renderer` (not owned; it must outlive this object).
-    explicit Renderer2D(SDL_Renderer* renderer);
+    static constexpr int kMaxTile = 2048;
+    static constexpr long kUnusedFrames = 600;
+    static constexpr double kUnusedSeconds = 10.0;
+    static constexpr size_t kSpriteBudgetBytes = size_t{96} << 20;
+
+    // Draws through `renderer` (not owned; it must outlive this object). `exact`: never draw a
+    // sprite from a neighbouring scale bucket, and never in tiles (see above). `maxTile` lowers the
+    // largest tile side below kMaxTile and the device's limit.
+    Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile = kMaxTile);
     ~Renderer2D();
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;
@@ -43,10 +58,10 @@ public:
     SDL_Renderer* sdl() const { return renderer_; }
     const ViewRect& view() const { return view_; }
 
-    // Starts a frame on a target of `targetW` x `targetH` pixels: black bars, the view filled with
-    // `background`.
-    void BeginFrame(int targetW, int targetH, Color background);
-    // Ends a frame: releases textures unused for a few hundred frames.
+    // Starts a frame on a target of `targetW` x `targetH` pixels at `now` (seconds of run time, for
+    // the texture ages): black bars, the view filled with `background`.
+    void BeginFrame(int targetW, int targetH, Color background, double now);
+    // Ends a frame: releases the textures that have aged out or lost their sprite.
     void EndFrame();
 
     // A sprite into the rectangle (target pixels, x, y of its top-left before rotation), rotated by
@@ -54,23 +69,43 @@ public:
     // asked, tinted by `color`.
     void DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees, Vec2 pivot,
                     bool mirrorX, bool mirrorY, Color color);
+    // Makes the texture of `sprite` at `bucket` now if its picture has been prepared (Sprite::Prepare)
+    // and the texture does not exist yet; true if it made one.
+    bool AdoptPrepared(const Sprite& sprite, int bucket);
     // A filled rectangle (target pixels), rotated about its `pivot` like DrawSprite.
     void FillRect(float x, float y, float w, float h, float degrees, Vec2 pivot, Color color);
     // A surface drawn through a texture cached under `key` (created from `make` on first use;
     // `make` returns a surface this renderer takes ownership of, or nullptr to draw nothing).
     // Returns the texture's size in `w`, `h`.
-    SDL_Texture* CachedTexture(const std::string& key, const std::function<SDL_Surface*()>& make, int* w,
-                               int* h);
+    template <class Make>
+    SDL_Texture* CachedTexture(const std::string& key, Make&& make, int* w, int* h) {
+        if (SDL_Texture* found = FindCached(key, w, h)) {
+            return found;
+        }
+        return AddCached(key, make(), w, h);
+    }
     // Draws a texture at a rectangle (target pixels) tinted by `color`.
     void DrawTexture(SDL_Texture* texture, float x, float y, float w, float h, float degrees, Vec2 pivot,
                      Color color);
 
-    // Count of textures held (sprites and text), for tests and benchmarks.
+    // Textures held (sprite tiles count once per sprite and bucket) and the sprites' bytes, for
+    // tests and benchmarks.
     size_t TextureCount() const;
+    size_t SpriteTextureBytes() const;
+
+    struct SpriteTexture;
 
 private:
     struct Caches;
+    SDL_Texture* FindCached(const std::string& key, int* w, int* h);
+    SDL_Texture* AddCached(const std::string& key, SDL_Surface* surface, int* w, int* h);
+    SpriteTexture* Upload(const Sprite& sprite, int bucket, SDL_Surface* surface);
+    void DrawTiles(const SpriteTexture& t, float x, float y, float w, float h, float degrees, Vec2 pivot,
+                   bool mirrorX, bool mirrorY, Color color);
+
     SDL_Renderer* renderer_;
+    bool exact_;
+    int tile_;  // the largest tile side
     ViewRect view_;
     std::unique_ptr<Caches> caches_;
 };

@@ -5,24 +5,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <future>
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Workers.h"
 
 namespace tw {
-
-struct Sprite::Cache {
-    std::map<int, SDL_Surface*> surfaces;
-    ~Cache() {
-        for (auto& [bucket, surface] : surfaces) {
-            SDL_FreeSurface(surface);
-        }
-    }
-};
 
 namespace {
 
@@ -116,6 +109,28 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
+void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    SDL_FreeSurface(s);
+}
+
+struct Sprite::Job {
+    std::promise<SurfacePtr> promise;
+    std::future<SurfacePtr> result;
+    // Set by whoever runs it: a worker, or the main thread taking it before a worker began.
+    std::atomic<bool> claimed{false};
+
+    void Run(const Sprite& sprite, int bucket) {
+        if (claimed.exchange(true)) {
+            return;
+        }
+        try {
+            promise.set_value(sprite.Make(bucket));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    }
+};
+
 Sprite::~Sprite() = default;
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::string& path) {
@@ -124,8 +139,7 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::strin
     }
     std::string bytes = resources.ReadText(path);
     if (EndsWith(path, ".svg")) {
-        auto sprite = FromSvg(bytes, path);
-        return sprite;
+        return FromSvg(bytes, path);
     }
     if (!EndsWith(path, ".png")) {
         Fail(path, "a sprite must be an .svg or .png file");
@@ -133,11 +147,10 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(Resources& resources, const std::strin
     auto sprite = std::shared_ptr<Sprite>(new Sprite());
     sprite->path_ = path;
     sprite->serial_ = NextSerial();
-    sprite->cache_ = std::make_unique<Cache>();
-    SDL_Surface* surface = Decode(bytes, path, 0, 0, false);
+    SurfacePtr surface(Decode(bytes, path, 0, 0, false));
     sprite->pixelWidth_ = surface->w;
     sprite->pixelHeight_ = surface->h;
-    sprite->cache_->surfaces[0] = surface;
+    sprite->png_ = std::move(bytes);
     return sprite;
 }
 
@@ -146,18 +159,14 @@ std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::s
     sprite->path_ = name;
     sprite->svg_ = svgText;
     sprite->serial_ = NextSerial();
-    sprite->cache_ = std::make_unique<Cache>();
     int width = 0;
     int height = 0;
-    if (SvgNaturalSize(svgText, width, height)) {
-        // Rasterising happens at the size it is drawn at; a tiny pass now proves the document decodes
-        // without paying for a full-size picture nobody may draw (headless runs draw only on request).
-        SDL_FreeSurface(Decode(svgText, name, 4, 4, true));
-    } else {
-        SDL_Surface* natural = Decode(svgText, name, 0, 0, true);
+    if (!SvgNaturalSize(svgText, width, height)) {
+        // Only a document without its size in the root tag is rasterised to learn it; every other is
+        // first rasterised at the size it is drawn (the content check proves they all decode).
+        SurfacePtr natural(Decode(svgText, name, 0, 0, true));
         width = natural->w;
         height = natural->h;
-        sprite->cache_->surfaces[0] = natural;
     }
     if (width <= 0 || height <= 0) {
         Fail(name, "the SVG document has no size (give it width and height or a viewBox)");
@@ -175,21 +184,85 @@ int Sprite::BucketOf(float scale) const {
     return static_cast<int>(std::lround(std::log2(scale) * kBucketsPerOctave));
 }
 
-SDL_Surface* Sprite::SurfaceAt(float scale, int* bucket) const {
-    int b = BucketOf(scale);
-    if (bucket != nullptr) {
-        *bucket = b;
+void Sprite::BucketSize(int bucket, int* w, int* h) const {
+    if (svg_.empty()) {
+        *w = pixelWidth_;
+        *h = pixelHeight_;
+        return;
     }
-    auto it = cache_->surfaces.find(b);
-    if (it != cache_->surfaces.end()) {
-        return it->second;
+    float bucketScale = std::exp2(bucket / kBucketsPerOctave);
+    *w = std::max(1, static_cast<int>(std::lround(pixelWidth_ * bucketScale)));
+    *h = std::max(1, static_cast<int>(std::lround(pixelHeight_ * bucketScale)));
+}
+
+SurfacePtr Sprite::Make(int bucket) const {
+    if (svg_.empty()) {
+        return SurfacePtr(Decode(png_, path_, 0, 0, false));
     }
-    float bucketScale = std::exp2(b / kBucketsPerOctave);
-    int w = std::max(1, static_cast<int>(std::lround(pixelWidth_ * bucketScale)));
-    int h = std::max(1, static_cast<int>(std::lround(pixelHeight_ * bucketScale)));
-    SDL_Surface* surface = Decode(svg_, path_, w, h, true);
-    cache_->surfaces[b] = surface;
-    return surface;
+    int w = 0;
+    int h = 0;
+    BucketSize(bucket, &w, &h);
+    return SurfacePtr(Decode(svg_, path_, w, h, true));
+}
+
+SurfacePtr Sprite::Rasterize(int bucket) const {
+    return Take(bucket);
+}
+
+void Sprite::Prepare(int bucket) const {
+    if (svg_.empty()) {
+        bucket = 0;
+    }
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (jobs_.count(bucket) != 0) {
+            return;
+        }
+        job = std::make_shared<Job>();
+        job->result = job->promise.get_future();
+        jobs_[bucket] = job;
+    }
+    // The job holds the sprite, so a picture dropped meanwhile is still there to rasterise.
+    Workers::Shared().Submit([job, self = shared_from_this(), bucket] { job->Run(*self, bucket); });
+}
+
+bool Sprite::Prepared(int bucket) const {
+    if (svg_.empty()) {
+        bucket = 0;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = jobs_.find(bucket);
+    return it != jobs_.end() &&
+           it->second->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool Sprite::Preparing() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::any_of(jobs_.begin(), jobs_.end(), [](const auto& job) {
+        return job.second->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+}
+
+SurfacePtr Sprite::Take(int bucket) const {
+    if (svg_.empty()) {
+        bucket = 0;
+    }
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = jobs_.find(bucket);
+        if (it != jobs_.end()) {
+            job = std::move(it->second);
+            jobs_.erase(it);
+        }
+    }
+    if (job == nullptr) {
+        return Make(bucket);
+    }
+    // A job still waiting in the queue is done here rather than waited for.
+    job->Run(*this, bucket);
+    return job->result.get();
 }
 
 }  // namespace tw

@@ -1,10 +1,16 @@
-// A picture for sprites and interface images: an SVG document (rasterised on demand at the size it
-// is drawn, cached per scale bucket) or a PNG. World art uses 100 picture units per world unit;
+// A picture for sprites and interface images: an SVG document, rasterised at the size it is drawn
+// (rounded to a scale bucket), or a PNG. World art uses 100 picture units per world unit;
 // interface art uses 1 picture unit per reference pixel.
+//
+// Loading reads the document and its size only. Pictures are rasterised on demand, either now
+// (Rasterize) or ahead on a worker thread (Prepare, then Take). The sprite keeps no rasterised
+// picture of its own once it is taken: the renderer turns it into textures and lets it go.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 struct SDL_Surface;
@@ -13,14 +19,20 @@ namespace tw {
 
 class Resources;
 
-class Sprite {
+// A rasterised picture (ARGB8888), freed with SDL_FreeSurface.
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     ~Sprite();
     Sprite(const Sprite&) = delete;
     Sprite& operator=(const Sprite&) = delete;
 
     // Loads `path` (content path, .svg or .png); throws ContentError naming the file when it is
-    // missing or cannot be decoded.
+    // missing, or has no size, or (PNG) cannot be decoded.
     static std::shared_ptr<Sprite> LoadAsset(Resources& resources, const std::string& path);
     // A sprite from an SVG document in memory (`name` appears in errors); throws ContentError.
     static std::shared_ptr<Sprite> FromSvg(const std::string& svgText, const std::string& name);
@@ -36,25 +48,40 @@ public:
     // Unique for the life of the process; render caches key on it.
     uint64_t serial() const { return serial_; }
 
-    // The picture rasterised at about `scale` screen pixels per picture unit, rounded to a cache
-    // bucket; owned by the sprite and valid until it is destroyed. `bucket` receives the bucket id.
-    // Throws ContentError when the rasteriser fails.
-    SDL_Surface* SurfaceAt(float scale, int* bucket) const;
-    // The bucket a drawing scale falls into (quarter octaves); PNG sprites have one bucket, 0.
+    // The bucket a drawing scale (screen pixels per picture unit) falls into: quarter octaves, so a
+    // picture is drawn within 10 % of its rasterised size. PNG sprites have one bucket, 0.
     int BucketOf(float scale) const;
+    // The size in pixels of the picture rasterised at `bucket`.
+    void BucketSize(int bucket, int* w, int* h) const;
+
+    // The picture at `bucket`, rasterised now (or the result of Prepare, waiting for it). Throws
+    // ContentError naming the file when the document cannot be rasterised.
+    SurfacePtr Rasterize(int bucket) const;
+    // Starts rasterising `bucket` on a worker thread, unless it is under way or waiting.
+    void Prepare(int bucket) const;
+    // Whether a prepared picture for `bucket` has finished (Take will not wait).
+    bool Prepared(int bucket) const;
+    // Whether a picture is still being prepared, at any bucket.
+    bool Preparing() const;
+    // The prepared picture for `bucket` (waiting for it if it is still being made), or one
+    // rasterised now; the sprite keeps nothing. Throws like Rasterize.
+    SurfacePtr Take(int bucket) const;
 
     static constexpr float kUnitsPerWorldUnit = 100.0f;
 
 private:
     Sprite() = default;
-    struct Cache;
+    struct Job;
+    SurfacePtr Make(int bucket) const;
 
     std::string path_;
     std::string svg_;  // the document text, empty for PNG
+    std::string png_;  // the file, empty for SVG
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     uint64_t serial_ = 0;
-    std::unique_ptr<Cache> cache_;
+    mutable std::mutex mutex_;
+    mutable std::map<int, std::shared_ptr<Job>> jobs_;  // prepared or being prepared, by bucket
 };
 
 }  // namespace tw

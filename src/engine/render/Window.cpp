@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -44,7 +45,11 @@ Window::Window(const EngineOptions& options) : headless_(options.headless) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SdlFail("cannot create a renderer for the window");
     }
-    renderer_ = std::make_unique<Renderer2D>(sdlRenderer_);
+    renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, false);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) {
+        framePeriod_ = std::chrono::microseconds(1000000 / mode.refresh_rate);
+    }
 }
 
 Window::~Window() {
@@ -77,7 +82,8 @@ Renderer2D& Window::renderer() {
         if (sdlRenderer_ == nullptr) {
             SdlFail("cannot make the offscreen renderer");
         }
-        renderer_ = std::make_unique<Renderer2D>(sdlRenderer_);
+        // Screenshots show every picture at exactly the size it is drawn.
+        renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, true);
     }
     return *renderer_;
 }
@@ -169,8 +175,18 @@ void Window::PollEvents(World& world) {
 }
 
 void Window::Present() {
-    if (window_ != nullptr && sdlRenderer_ != nullptr) {
-        SDL_RenderPresent(sdlRenderer_);
+    if (window_ == nullptr || sdlRenderer_ == nullptr) {
+        return;
+    }
+    SDL_RenderPresent(sdlRenderer_);
+    // Where the display does not hold the frame until its refresh (no vertical sync, or a driver
+    // that ignores it), the frames are paced here instead of spinning as fast as the machine goes.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastPresent_ < framePeriod_ / 2) {
+        std::this_thread::sleep_until(lastPresent_ + framePeriod_);
+        lastPresent_ = std::chrono::steady_clock::now();
+    } else {
+        lastPresent_ = now;
     }
 }
 

@@ -3,6 +3,7 @@
 // letterbox) and the window's close into World::RequestQuit.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,7 @@ public:
     Renderer2D& renderer();
     // The current target's size in pixels.
     void TargetSize(int* w, int* h) const;
-    // Shows the frame (windowed); nothing when headless.
+    // Shows the frame (windowed), at most once per refresh of the display; nothing when headless.
     void Present();
     // Writes the last drawn frame's view (the letterboxed game area) as a PNG; false with `error`.
     bool SavePng(const std::string& path, std::string* error);
@@ -53,6 +54,8 @@ private:
     bool videoStarted_ = false;
     bool pointerDown_ = false;
     long long primaryFinger_ = -1;
+    std::chrono::steady_clock::duration framePeriod_ = std::chrono::microseconds(16667);
+    std::chrono::steady_clock::time_point lastPresent_;
 };
 
 }  // namespace tw

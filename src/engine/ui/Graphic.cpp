@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/math/MathUtil.h"
+#include "engine/ui/UISystem.h"
 
 namespace tw {
 
@@ -17,6 +19,9 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
     fadeElapsed_ = 0.0f;
     fadeDuration_ = duration;
     fadeRealTime_ = ignoreTimeScale;
+    if (UISystem* ui = world().GetSystem<UISystem>()) {
+        ui->NoteCrossFade(this);
+    }
 }
 
 void Graphic::AdvanceCrossFade(float dt, float realDt) {

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "engine/render/Sprite.h"
@@ -21,16 +22,13 @@ namespace tw {
 
 namespace {
 
-std::vector<Canvas*> SortedCanvases(World& world) {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>()) {
-        if (c->enabled() && !c->gameObject()->IsDestroyed()) {
-            canvases.push_back(c);
-        }
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
+// The live canvases by sort order, ties in tree order; fills `out` (kept by the caller, so a
+// frame allocates nothing).
+void SortedCanvases(ComponentList& canvases, std::vector<Canvas*>& out) {
+    out.clear();
+    canvases.Walk([&](Component* c) { out.push_back(static_cast<Canvas*>(c)); });
+    std::stable_sort(out.begin(), out.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
-    return canvases;
 }
 
 bool Usable(const Component* c) {
@@ -169,13 +167,15 @@ SDL_Surface* RenderTextSurface(const TextJob& job) {
 
 UISystem::UISystem(World& world, const EngineOptions& options)
     : world_(world),
+      canvases_(world.Tracked<Canvas>()),
       fonts_(std::make_unique<FontLibrary>(world.resources().contentDir(), options.latinFont,
                                            options.cjkFont)) {}
 
 UISystem::~UISystem() = default;
 
 GameObject* UISystem::HitTest(Vec2 referencePoint) const {
-    std::vector<Canvas*> canvases = SortedCanvases(world_);
+    std::vector<Canvas*> canvases;
+    SortedCanvases(canvases_, canvases);
     Vec2 p = ToCanvas(referencePoint);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         if (GameObject* hit = HitIn((*it)->gameObject(), UISpace{}, p)) {
@@ -237,10 +237,25 @@ bool UISystem::OnPointer(const PointerEvent& e) {
     return false;
 }
 
-void UISystem::Animate(float dt, float realDt) {
-    for (Graphic* g : world_.FindObjectsOfType<Graphic>()) {
-        g->AdvanceCrossFade(dt, realDt);
+void UISystem::NoteCrossFade(Graphic* graphic) {
+    ComponentHandle<Graphic> handle(graphic);
+    if (std::find(fading_.begin(), fading_.end(), handle) == fading_.end()) {
+        fading_.push_back(handle);
     }
+}
+
+void UISystem::Animate(float dt, float realDt) {
+    // A fade stands still while its object is off, and ends with its object.
+    std::erase_if(fading_, [&](const ComponentHandle<Graphic>& handle) {
+        Graphic* g = handle.Get();
+        if (g == nullptr) {
+            return true;
+        }
+        if (g->gameObject()->activeInHierarchy()) {
+            g->AdvanceCrossFade(dt, realDt);
+        }
+        return !g->IsCrossFading();
+    });
 }
 
 std::optional<Vec2> UISystem::ScreenPointOf(GameObject* object) {
@@ -262,7 +277,17 @@ struct DrawContext {
     FontLibrary& fonts;
     float scale;  // target pixels per reference pixel
     ViewRect view;
+    std::string& key;  // kept by the system: building a label's cache key allocates nothing
 };
+
+// Appends `value` and a separator to `key` without allocating once `key` has grown.
+template <class T>
+void AppendKeyPart(std::string& key, T value) {
+    char digits[32];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    key.append(digits, ec == std::errc() ? end : digits);
+    key.push_back('\x1f');
+}
 
 void DrawImage(DrawContext& ctx, const Image& image, const Rect& rect, float alpha) {
     Color color = Faded(image.color(), alpha * image.crossFadeAlpha());
@@ -298,10 +323,14 @@ void DrawText(DrawContext& ctx, const Text& text, const Rect& rect, float alpha)
     TextJob job{&ctx.fonts, &text, text.font,
                 std::max(1, static_cast<int>(std::lround(text.fontSize * ctx.scale))),
                 text.wrap ? rect.w * ctx.scale : 0.0f};
-    std::string key = "text\x1f" + job.font + "\x1f" + std::to_string(job.pixelSize) + "\x1f" +
-                      std::to_string(static_cast<int>(job.wrapWidth)) + "\x1f" +
-                      std::to_string(Halign(text.alignment)) + "\x1f" + std::to_string(text.lineSpacing) +
-                      "\x1f" + text.text();
+    std::string& key = ctx.key;
+    key.assign("text\x1f");
+    key.append(job.font).push_back('\x1f');
+    AppendKeyPart(key, job.pixelSize);
+    AppendKeyPart(key, static_cast<int>(job.wrapWidth));
+    AppendKeyPart(key, Halign(text.alignment));
+    AppendKeyPart(key, text.lineSpacing);
+    key.append(text.text());
     int tw = 0;
     int th = 0;
     SDL_Texture* texture = ctx.r.CachedTexture(
@@ -361,8 +390,9 @@ void DrawTree(DrawContext& ctx, GameObject* object, const UISpace& parent, float
 }  // namespace
 
 void UISystem::DrawScreen(Renderer2D& renderer) {
-    DrawContext ctx{renderer, *fonts_, renderer.view().Scale(), renderer.view()};
-    for (Canvas* canvas : SortedCanvases(world_)) {
+    DrawContext ctx{renderer, *fonts_, renderer.view().Scale(), renderer.view(), textKey_};
+    SortedCanvases(canvases_, drawOrder_);
+    for (Canvas* canvas : drawOrder_) {
         DrawTree(ctx, canvas->gameObject(), UISpace{}, 1.0f);
     }
 }

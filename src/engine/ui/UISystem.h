@@ -20,6 +20,7 @@ namespace tw {
 
 class FontLibrary;
 class Canvas;
+class Graphic;
 
 inline constexpr int kInterfacePointerPriority = 100;
 
@@ -40,9 +41,15 @@ public:
     // The topmost element under `referencePoint` that receives taps, or nullptr.
     GameObject* HitTest(Vec2 referencePoint) const;
     FontLibrary& fonts() { return *fonts_; }
+    // A cross-fade started on `graphic`: it advances each frame until it ends.
+    void NoteCrossFade(Graphic* graphic);
 
 private:
     World& world_;
+    ComponentList& canvases_;
+    std::vector<Canvas*> drawOrder_;
+    std::string textKey_;
+    std::vector<ComponentHandle<Graphic>> fading_;
     std::unique_ptr<FontLibrary> fonts_;
     ObjectHandle pressed_;  // the handler object of the current press
 };

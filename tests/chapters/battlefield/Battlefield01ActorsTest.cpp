@@ -22,6 +22,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "player/PlayerControl.h"
+#include "ui/SmartReply.h"
 
 namespace tw {
 namespace {
@@ -172,6 +173,7 @@ protected:
         }
         events = Events(holder, 6);
         holder->AddComponent<SmartSave>();
+        holder->AddComponent<SmartReply>()->lines = {4};
         control = holder->AddComponent<TheJikyleControl>();
         control->jikyle = objects[0];
         control->lex = objects[1];
@@ -202,12 +204,14 @@ TEST_F(JikyleTest, TapBeforeTheDitchDoesNothingAndAfterItSendsHimOffOnce) {
     Start();
     control->GoSaveMapSoldier();
     EXPECT_FALSE(control->firstClicked);
-    EXPECT_EQ(OpenDialogue(), "");
+    EXPECT_EQ(OpenDialogue(), "Dialogue 4");
+    CloseDialogue();
 
     Record(CheckPoints::BFDDitchCreated);
     control->GoSaveMapSoldier();
     EXPECT_TRUE(Recorded(CheckPoints::BFDJikyle01Clicked));
     EXPECT_EQ(OpenDialogue(), "Dialogue 1");
+    EXPECT_FALSE(tap->tapArea());
     EXPECT_FLOAT_EQ(control->moveSpeed, 0.0f);
     const float start = holder->position().x;
     ReadDialogue();
@@ -343,6 +347,7 @@ protected:
             parts.push_back(o->GetComponent<SpriteRenderer>());
         }
         ditch->AddComponent<SmartSave>();
+        ditch->AddComponent<SmartReply>()->lines = {8};
         control = ditch->AddComponent<InitialItemsControl>();
         control->pickupShovel = shovel;
         control->pickupCigar = cigar;
@@ -384,6 +389,8 @@ TEST_P(DitchOrderTest, PickupsWaitForTheMineAndTheDitchTakesBothItemsInEitherOrd
     Select(kShovel);
     control->CreateDitch();
     EXPECT_TRUE(Holds(kShovel));
+    EXPECT_EQ(OpenDialogue(), "Dialogue 8");
+    CloseDialogue();
 
     control->MineHasExploded();
     EXPECT_TRUE(Free(shovel) && Free(cigar));
@@ -391,6 +398,8 @@ TEST_P(DitchOrderTest, PickupsWaitForTheMineAndTheDitchTakesBothItemsInEitherOrd
     control->CreateDitch();
     EXPECT_TRUE(Holds(kWater));
     EXPECT_TRUE(game->checkPoints.empty());
+    EXPECT_EQ(OpenDialogue(), "Dialogue 8");
+    CloseDialogue();
 
     const int first = shovelFirst ? kShovel : kSandbags;
     const int second = shovelFirst ? kSandbags : kShovel;
@@ -400,6 +409,7 @@ TEST_P(DitchOrderTest, PickupsWaitForTheMineAndTheDitchTakesBothItemsInEitherOrd
     EXPECT_TRUE(Recorded(shovelFirst ? CheckPoints::BFDShovelUsed : CheckPoints::BFDSandBagsUsed));
     EXPECT_FALSE(Recorded(CheckPoints::BFDDitchCreated));
     EXPECT_TRUE(ditchTap->tapArea());
+    EXPECT_EQ(OpenDialogue(), "");
     w.Seconds(1.3f);
     EXPECT_FLOAT_EQ(Shown(shovelFirst ? 0 : 1), 1.0f);
     EXPECT_FLOAT_EQ(Shown(shovelFirst ? 1 : 0), 0.0f);
@@ -464,6 +474,7 @@ TEST_F(Battlefield01Test, SandbagsTakeOnlyTheKnifeThenAnyTapPicksThemUp) {
     Dispatcher(sandbags);
     Uses(sandbags, {{Item(kKnife), CheckPoints::BFDSandBagsLoose}});
     Pickup(sandbags, kSandbags, CheckPoints::BFDSandBagsPickedup)->pickupType = PType::KeepActive;
+    sandbags->AddComponent<SmartReply>()->lines = {6};
     auto* control = sandbags->AddComponent<SandBagControl>();
     for (int i = 0; i < 3; ++i) {
         GameObject* bag = Child("Bag" + std::to_string(i), sandbags);
@@ -480,6 +491,8 @@ TEST_F(Battlefield01Test, SandbagsTakeOnlyTheKnifeThenAnyTapPicksThemUp) {
     for (int wrong : {kWater, -1}) {
         Select(wrong);
         control->PickupSandbags();
+        EXPECT_EQ(OpenDialogue(), "Dialogue 6");
+        CloseDialogue();
     }
     EXPECT_FALSE(control->cutLoose);
     EXPECT_TRUE(Holds(kWater));
@@ -488,6 +501,7 @@ TEST_F(Battlefield01Test, SandbagsTakeOnlyTheKnifeThenAnyTapPicksThemUp) {
     Select(kKnife);
     control->PickupSandbags();
     EXPECT_TRUE(control->cutLoose);
+    EXPECT_EQ(OpenDialogue(), "");
     EXPECT_FALSE(Holds(kKnife));
     EXPECT_TRUE(Recorded(CheckPoints::BFDSandBagsLoose));
     EXPECT_EQ(control->sandbags[0]->GetComponent<Rigidbody2D>()->bodyType(), RigidbodyType2D::Dynamic);
@@ -505,6 +519,8 @@ TEST_F(Battlefield01Test, FireTakesTheWaterOnlyOnceTheWreckBurnsAndStaysOutWhenR
     Dispatcher(fire);
     Uses(fire, {{Item(kWater), CheckPoints::BFDTankFireExtinguished}});
     auto effects = Effects(fire, 1);
+    BoxCollider2D* tap = TapArea(fire);
+    fire->AddComponent<SmartReply>()->lines = {9};
     auto* control = fire->AddComponent<UseCanteenWater>();
     Start();
     Hold(kWater);
@@ -519,8 +535,12 @@ TEST_F(Battlefield01Test, FireTakesTheWaterOnlyOnceTheWreckBurnsAndStaysOutWhenR
     Select(kCigar);
     control->ExtinguishTankFire();
     EXPECT_TRUE(effects[0]->isEmitting());
+    EXPECT_EQ(OpenDialogue(), "Dialogue 9");
+    CloseDialogue();
     Select(kWater);
     control->ExtinguishTankFire();
+    EXPECT_EQ(OpenDialogue(), "");
+    EXPECT_FALSE(tap->tapArea());
     EXPECT_FALSE(Holds(kWater));
     EXPECT_TRUE(Recorded(CheckPoints::BFDTankFireExtinguished));
     EXPECT_FALSE(effects[0]->isEmitting());
@@ -529,7 +549,9 @@ TEST_F(Battlefield01Test, FireTakesTheWaterOnlyOnceTheWreckBurnsAndStaysOutWhenR
     control->alreadyClicked = false;
     control->SetEnabled(true);
     control->smartS->MasterInitiateParticles(0);
+    tap->SetTapArea(true);
     control->TankFireExtinguishedHelper();
+    EXPECT_FALSE(tap->tapArea());
     EXPECT_FALSE(effects[0]->isEmitting());
     EXPECT_TRUE(control->alreadyClicked);
 }

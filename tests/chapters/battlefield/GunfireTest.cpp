@@ -168,6 +168,18 @@ TEST_F(SparkTest, SparkLitWhenTheTankIsSwitchedOffReturnsToThePool) {
     EXPECT_EQ(pooler()->GetPooledSpark(), spark());
 }
 
+// When a scene is taken down the pool may go first; the tank must not touch its freed sparks.
+TEST_F(SparkTest, SparkLitWhenThePoolIsRemovedFirstIsLeftAlone) {
+    Fire(pooler()->pooledBullets, 0, {-3, 1, 0});
+    Seconds(0.35f);
+    ASSERT_TRUE(spark()->activeSelf());
+    pooler()->gameObject()->Destroy();
+    Seconds(0.05f);
+    ASSERT_EQ(pooler(), nullptr);
+    tank->SetActive(false);
+    EXPECT_TRUE(tank->GetComponentInChildren<TankSparkControl>(true)->litSparks.empty());
+}
+
 TEST_F(GunfireTest, MortarShellFollowsAMovingTargetAndNeverOvershoots) {
     GameObject* tank = One(R"({"name": "Tank", "position": [6, 0, 0],
         "components": [{"type": "Initiator_MoveTranslate", "moveSpeedH": 1}]})");

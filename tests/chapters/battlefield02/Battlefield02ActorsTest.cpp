@@ -509,6 +509,7 @@ class FinalActReadingTest : public FinalActTest, public ::testing::WithParamInte
 
 TEST_P(FinalActReadingTest, JikylesRunRecordsBothDeadAndTheFinalActAlwaysEndsItsSlowMotion) {
     MakeLong(5);
+    MakeLong(6);
     StartAct();
     jikyleS->SaveDelana();
     EXPECT_TRUE(Bool(jikyle3, "runToDelana"));
@@ -543,7 +544,12 @@ TEST_P(FinalActReadingTest, JikylesRunRecordsBothDeadAndTheFinalActAlwaysEndsIts
     EXPECT_NEAR(X(jikyle3), besideThem + 4.5f + TheJikyleControl2::kLastShellHeldSeconds, 0.1f);
     EXPECT_NEAR(X(lex3), 8.7f - 3.5f - TheJikyleControl2::kLastShellHeldSeconds, 0.1f);
 
-    ASSERT_TRUE(Until([&] { return OpenDialogue() == "Dialogue 7"; }, 10.0f));
+    // Lex's cry is still being read: time is back to normal all the same, and Jikyle's words wait.
+    EXPECT_EQ(OpenDialogue(), "Dialogue 6");
+    w.Seconds(3.0f);
+    EXPECT_EQ(OpenDialogue(), "Dialogue 6");
+    ReadToTheEnd();
+    EXPECT_EQ(OpenDialogue(), "Dialogue 7");
     CloseDialogue();
     w.Seconds(2.1f);
     EXPECT_TRUE(jikyleObjects[2]->activeSelf() && jikyleObjects[3]->activeSelf());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentBackend.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Workers.h"
 #include "support/TestWorld.h"
 
 namespace tw {
@@ -133,17 +135,68 @@ TEST_F(AudioTest, PlayOnAwakeStartsWithTheObject) {
     EXPECT_TRUE(tick->IsPlaying());
 }
 
-TEST(AudioClip, DecodesWavAndTheGamesOgg) {
+TEST(AudioClip, DecodesWavAndTheGamesOgg_OnFirstNeed) {
     auto wav = AudioClip::Decode(Wav(11025, 22050), "tone.wav");
     EXPECT_EQ(wav->channels(), 1);
     EXPECT_EQ(wav->sampleRate(), 22050);
     EXPECT_FLOAT_EQ(wav->length(), 0.5f);
+    EXPECT_FALSE(wav->decoded()) << "loading reads the header only";
     EXPECT_EQ(wav->samples()[3], 900);
+    EXPECT_TRUE(wav->decoded());
 
     Resources resources(TW_CONTENT_DIR);
     auto click = resources.Load<AudioClip>("audio/ui/button.ogg");
     EXPECT_NEAR(click->length(), 0.14f, 0.02f);
-    EXPECT_EQ(resources.Load<AudioClip>("audio/ui/button.ogg"), click);  // decoded once, shared
+    EXPECT_EQ(resources.Load<AudioClip>("audio/ui/button.ogg"), click);  // loaded once, shared
+    EXPECT_FALSE(click->streamed());
+    EXPECT_EQ(click->samples().size(), static_cast<size_t>(click->frames() * click->channels()));
+}
+
+TEST(AudioClip, LongClipsStream_PieceByPieceAsDecodedWhole_AndFromTheStartAgain) {
+    Resources resources(TW_CONTENT_DIR);
+    auto music = resources.Load<AudioClip>("audio/music/title.ogg");
+    EXPECT_TRUE(music->streamed());
+    auto stream = AudioStream::Open(music);
+    ASSERT_NE(stream, nullptr);
+    std::vector<int16_t> streamed;
+    std::vector<int16_t> piece(4096 * music->channels());
+    for (long got; (got = stream->Read(piece.data(), 4096)) > 0;) {
+        streamed.insert(streamed.end(), piece.begin(), piece.begin() + got * music->channels());
+    }
+    EXPECT_EQ(streamed.size(), static_cast<size_t>(music->frames() * music->channels()));
+    EXPECT_FALSE(music->decoded()) << "streaming decodes nothing whole";
+    EXPECT_TRUE(streamed == music->samples());
+    ASSERT_TRUE(stream->Rewind());
+    ASSERT_EQ(stream->Read(piece.data(), 4096), 4096);
+    EXPECT_TRUE(std::equal(piece.begin(), piece.end(), streamed.begin()));
+    EXPECT_EQ(AudioStream::Open(AudioClip::FromSamples(std::vector<int16_t>(10), 1, 44100, "made")), nullptr);
+}
+
+// Plays like a device would, but silently: it asks for clips to be decoded ahead.
+class DecodingBackend : public SilentBackend {
+public:
+    bool PlaysSamples() const override { return true; }
+};
+
+TEST(AudioSystem, DecodesShortClipsAheadOnlyForADevice_NeverForTheSilentBackend) {
+    for (bool device : {false, true}) {
+        test::TestWorld tw(TW_CONTENT_DIR);
+        tw.world.AddSystem<AudioSystem>(tw.world, device
+                                                      ? std::unique_ptr<AudioBackend>(new DecodingBackend())
+                                                      : std::make_unique<SilentBackend>());
+        auto* source = tw.Build(R"([{"name": "S", "components": [{"type": "AudioSource",
+                                    "clip": "audio/sfx/door_open.ogg"}]},
+                                    {"name": "M", "components": [{"type": "AudioSource",
+                                    "clip": "audio/music/title.ogg"}]}])")
+                           .at(0)
+                           ->GetComponent<AudioSource>();
+        source->Play();
+        tw.Seconds(source->clip()->length() + 0.1f);
+        EXPECT_FALSE(source->IsPlaying());
+        Workers::Shared().WaitIdle();
+        EXPECT_EQ(source->clip()->decoded(), device) << (device ? "device" : "silent");
+        EXPECT_FALSE(tw.world.resources().Load<AudioClip>("audio/music/title.ogg")->decoded());
+    }
 }
 
 TEST(AudioClip, BadFilesAreErrorsNamingTheFile) {

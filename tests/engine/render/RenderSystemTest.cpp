@@ -61,10 +61,12 @@ TEST(RenderSystemTest, MirroredParentMirrorsItsRotatedChild) {
     ASSERT_EQ(list.quads().size(), 1u);
     const WorldQuad& q = list.quads()[0];
     EXPECT_NEAR(q.position.x, -1.0f, 1e-4f);
-    // The child's +x axis points to the left and turns clockwise on screen: 180 - 30 degrees.
-    EXPECT_NEAR(std::fabs(q.rotation), 150.0f, 1e-3f);
-    EXPECT_LT(q.size.y, 0.0f) << "mirrored";
-    EXPECT_NEAR(std::fabs(q.size.x), 2.0f, 1e-4f);
+    // Mirrored in x with the child's turn reversed (clockwise on screen), not as a half turn plus a
+    // vertical flip: a plain flip draws faster than a rotation.
+    EXPECT_NEAR(q.rotation, -30.0f, 1e-3f);
+    EXPECT_LT(q.size.x, 0.0f) << "mirrored";
+    EXPECT_NEAR(q.size.x, -2.0f, 1e-4f);
+    EXPECT_GT(q.size.y, 0.0f);
 }
 
 TEST(RenderSystemTest, MissingPictureNamesTheFile) {
