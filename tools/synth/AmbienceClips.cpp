@@ -241,6 +241,60 @@ Audio Aircraft(Rng& rng) {
     return AsAudio(out);
 }
 
+// A lark far up over a field: a long run of quick, rising and falling notes.
+Mono LarkSong(double seconds, Rng& rng) {
+    Mono song;
+    double at = 0.0;
+    while (at < seconds - 0.1) {
+        double hz = rng.Range(3400.0f, 5200.0f);
+        MixInto(song, Chirp(hz, 0.05, rng.Range(0.85f, 1.25f)), rng.Range(0.5f, 1.0f), at);
+        at += rng.Range(0.06f, 0.11f);
+    }
+    return song;
+}
+
+Audio QuietFieldBed(Rng& rng) {
+    double length = 20.0 + kBedCrossfade;
+    Mono bed = Wind(length, 380.0, rng);
+    Scale(bed, 0.7f);
+    Mono breath = Noise(NoiseColour::White, length, rng);
+    Filter(breath, FilterType::BandPass, 1400.0, 0.6);
+    Wander(breath, 0.15, 0.0f, 0.25f, rng);
+    MixInto(bed, breath, 0.3f);
+    // The first bird back on the field, far off, twice, well inside the loop.
+    for (double at : {4.0, 13.0}) {
+        MixInto(bed, LarkSong(rng.Range(2.0f, 3.0f), rng), 0.03f, at + rng.Range(0.0f, 1.0f));
+    }
+    bed = ReverbMono(bed, {0.7f, 0.5f, 0.25f});
+    bed.resize(Samples(length));
+    CrossfadeLoop(bed, kBedCrossfade);
+    return AsAudio(bed);
+}
+
+Audio ParkBed(Rng& rng) {
+    double length = 20.0 + kBedCrossfade;
+    Mono bed = Wind(length, 900.0, rng);
+    Scale(bed, 0.45f);
+    Mono leaves = Noise(NoiseColour::White, length, rng);
+    Filter(leaves, FilterType::BandPass, 6000.0, 0.7);
+    Wander(leaves, 0.4, 0.0f, 0.25f, rng);
+    MixInto(bed, leaves, 0.35f);
+    // A spring morning's birds: small ones all round, a lark high up.
+    for (int i = 0; i < 12; ++i) {
+        double at = 0.8 + i * 1.55 + rng.Range(0.0f, 0.6f);
+        double hz = rng.Range(2600.0f, 4600.0f);
+        int notes = 2 + static_cast<int>(rng.Range(0.0f, 3.0f));
+        for (int k = 0; k < notes; ++k) {
+            MixInto(bed, Chirp(hz * (1.0 + 0.06 * k), 0.08, 1.2), 0.07f, at + 0.12 * k);
+        }
+    }
+    MixInto(bed, LarkSong(4.0, rng), 0.025f, 9.0);
+    bed = ReverbMono(bed, {0.5f, 0.4f, 0.2f});
+    bed.resize(Samples(length));
+    CrossfadeLoop(bed, kBedCrossfade);
+    return AsAudio(bed);
+}
+
 }  // namespace
 
 std::vector<Clip> AmbienceClips() {
@@ -302,6 +356,10 @@ std::vector<Clip> AmbienceClips() {
              OnePoleLowPass(out, 700.0);
              return AsAudio(Cut(out, 2.0));
          }},
+        {"ambience/quiet_field_loop", true, Mastering::Bed,
+         "Reconciliation bed: soft wind over a silent field, a far lark (20 s)", QuietFieldBed},
+        {"ambience/park_loop", true, Mastering::Bed, "Park bed: a spring breeze in the leaves, birds (20 s)",
+         ParkBed},
     };
 }
 

@@ -137,7 +137,6 @@ TEST_F(MapSoldierTest, RestoresLayHimDownAndOnlyTheMineRestoreReplaysTheDialogue
                         {&MapSoldierControl::OneofItemsPickedup, "", true},
                         {&MapSoldierControl::JikyleIsSent, "", false},
                         {&MapSoldierControl::CarriedBackHelper, "", false}};
-    // Through a local pointer: GCC's alignment check misreads a member-pointer call on a fixture's member.
     for (const Row& row : rows) {
         AnimOf(soldier)->Play("Idle");
         objects[1]->SetActive(true);
