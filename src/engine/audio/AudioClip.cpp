@@ -105,7 +105,8 @@ bool OggVorbisInfo(const std::string& bytes, int& channels, int& rate, long& fra
     // The last page that ends a packet carries the stream's final sample position.
     for (size_t at = bytes.rfind("OggS"); at != std::string::npos && at + 27 <= bytes.size();
          at = at == 0 ? std::string::npos : bytes.rfind("OggS", at - 1)) {
-        const uint64_t granule = static_cast<uint64_t>(u32(at + 6)) | static_cast<uint64_t>(u32(at + 10)) << 32;
+        const uint64_t granule = static_cast<uint64_t>(u32(at + 6)) | static_cast<uint64_t>(u32(at + 10))
+                                                                          << 32;
         if (granule != ~uint64_t{0}) {
             frames = granule > static_cast<uint64_t>(kMaxFrames) ? -1 : static_cast<long>(granule);
             return true;
