@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -67,9 +68,9 @@ void SetProperty(GameObject* target, const AnimTrack& track, float value, float 
                 return c;
             };
             for (const auto& c : target->components()) {
-                if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) {
+                if (auto* sr = detail::As<SpriteRenderer>(c.get())) {
                     sr->SetColor(set(sr->color()));
-                } else if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                } else if (auto* g = detail::As<Graphic>(c.get())) {
                     g->SetColor(set(g->color()));
                 }
             }
@@ -83,7 +84,7 @@ void SetProperty(GameObject* target, const AnimTrack& track, float value, float 
             }
             bool any = false;
             for (const auto& c : target->components()) {
-                if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+                if (auto* g = detail::As<Graphic>(c.get())) {
                     g->SetAlpha(value);
                     any = true;
                 }
@@ -153,7 +154,25 @@ void Animator::Awake() {
 
 void Animator::SetController(Asset<AnimatorController> c) {
     controller_ = std::move(c);
+    targets_.clear();
     Reset();
+}
+
+GameObject* Animator::TargetOf(const AnimationClip& clip, size_t track) {
+    const uint64_t version = world().treeVersion();
+    auto it =
+        std::find_if(targets_.begin(), targets_.end(), [&](const ClipTargets& t) { return t.clip == &clip; });
+    if (it == targets_.end()) {
+        it = targets_.insert(targets_.end(), ClipTargets{&clip, version + 1, {}});
+    }
+    if (it->treeVersion != version) {
+        it->treeVersion = version;
+        it->objects.clear();
+        for (const AnimTrack& t : clip.tracks) {
+            it->objects.push_back(t.path.empty() ? gameObject() : gameObject()->FindChild(t.path));
+        }
+    }
+    return it->objects[track];
 }
 
 void Animator::Reset() {
@@ -321,16 +340,15 @@ void Animator::Apply(const AnimatorLayer& layer, const LayerState& ls) {
     const AnimatorState* prev = ls.previous >= 0 ? &layer.states[ls.previous] : nullptr;
     float weight =
         prev != nullptr && ls.fadeDuration > 0.0f ? std::min(ls.fadeElapsed / ls.fadeDuration, 1.0f) : 1.0f;
-    auto target = [this](const std::string& path) {
-        return path.empty() ? gameObject() : gameObject()->FindChild(path);
-    };
     if (prev != nullptr && prev->clip) {
         float pt = LocalTime(*prev, ls.previousTime);
-        for (const AnimTrack& track : prev->clip->tracks) {
+        const AnimationClip& clip = *prev->clip;
+        for (size_t i = 0; i < clip.tracks.size(); ++i) {
+            const AnimTrack& track = clip.tracks[i];
             if (state.clip && FindTrack(*state.clip, track) != nullptr) {
                 continue;
             }
-            if (GameObject* o = target(track.path)) {
+            if (GameObject* o = TargetOf(clip, i)) {
                 SetProperty(o, track, track.ValueAt(pt), pt);
             }
         }
@@ -338,8 +356,10 @@ void Animator::Apply(const AnimatorLayer& layer, const LayerState& ls) {
     if (!state.clip) {
         return;
     }
-    for (const AnimTrack& track : state.clip->tracks) {
-        GameObject* o = target(track.path);
+    const AnimationClip& clip = *state.clip;
+    for (size_t i = 0; i < clip.tracks.size(); ++i) {
+        const AnimTrack& track = clip.tracks[i];
+        GameObject* o = TargetOf(clip, i);
         if (o == nullptr) {
             continue;
         }

@@ -68,10 +68,19 @@ private:
     void TakeTransition(LayerState& ls, const AnimatorTransition& t);
     void FireEvents(const AnimatorState& state, float from, float to, bool includeFrom);
     void Apply(const AnimatorLayer& layer, const LayerState& ls);
+    // The object track `track` of `clip` animates (nullptr when its path finds none), found by path
+    // once for each shape of the tree.
+    GameObject* TargetOf(const AnimationClip& clip, size_t track);
 
     Asset<AnimatorController> controller_;
     std::vector<bool> values_;  // per parameter: a bool's value or a trigger being set
     std::vector<LayerState> layers_;
+    struct ClipTargets {
+        const AnimationClip* clip;
+        uint64_t treeVersion;
+        std::vector<GameObject*> objects;  // by track
+    };
+    std::vector<ClipTargets> targets_;
 };
 
 }  // namespace tw

@@ -81,6 +81,40 @@ struct Decoder {
     Decoder& operator=(const Decoder&) = delete;
 };
 
+// Ogg Vorbis header fields read straight from the pages: the identification header for channels
+// and rate, the last page's granule position for the length. Opening the stream through libsndfile
+// would also build the codebooks, which most of a silent run's loading time went to.
+bool OggVorbisInfo(const std::string& bytes, int& channels, int& rate, long& frames) {
+    auto u32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    // The first page holds only the identification packet: 27 header bytes, the segment table,
+    // then "\x01vorbis", the version (0), channels and rate.
+    if (bytes.size() < 28 || bytes.compare(0, 4, "OggS") != 0) {
+        return false;
+    }
+    const size_t packet = 27 + static_cast<unsigned char>(bytes[26]);
+    if (bytes.size() < packet + 16 || bytes.compare(packet, 7, "\x01vorbis") != 0 || u32(packet + 7) != 0) {
+        return false;
+    }
+    channels = static_cast<unsigned char>(bytes[packet + 11]);
+    rate = static_cast<int>(u32(packet + 12));
+    // The last page that ends a packet carries the stream's final sample position.
+    for (size_t at = bytes.rfind("OggS"); at != std::string::npos && at + 27 <= bytes.size();
+         at = at == 0 ? std::string::npos : bytes.rfind("OggS", at - 1)) {
+        const uint64_t granule = static_cast<uint64_t>(u32(at + 6)) | static_cast<uint64_t>(u32(at + 10))
+                                                                          << 32;
+        if (granule != ~uint64_t{0}) {
+            frames = granule > static_cast<uint64_t>(kMaxFrames) ? -1 : static_cast<long>(granule);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::LoadAsset(Resources& resources, const std::string& path) {
@@ -92,6 +126,16 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes, const std::strin
     clip->bytes_ = std::move(bytes);
     clip->name_ = name;
     clip->serial_ = NextSerial();
+    int channels = 0;
+    int rate = 0;
+    long frames = 0;
+    if (OggVorbisInfo(clip->bytes_, channels, rate, frames) && channels >= 1 && channels <= kMaxChannels &&
+        rate > 0 && frames > 0) {
+        clip->channels_ = channels;
+        clip->sampleRate_ = rate;
+        clip->frames_ = frames;
+        return clip;
+    }
     Decoder d(clip->bytes_);
     if (d.sf == nullptr) {
         Fail(name, sf_strerror(nullptr));

@@ -20,13 +20,12 @@ AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend)
                 Workers::Shared().Submit([clip] { clip->samples(); });
             }
         });
-    }
-    const bool device = backend_->PlaysSamples();
-    for (const char* extension : {".ogg", ".wav"}) {
-        world.RegisterAssetKind(extension, [device](Resources& resources, const std::string& path) {
-            std::shared_ptr<const AudioClip> clip = resources.Load<AudioClip>(path);
-            return std::function<bool()>([clip, device] { return !device || clip->streamed() || clip->decoded(); });
-        });
+        for (const char* extension : {".ogg", ".wav"}) {
+            world.RegisterAssetKind(extension, [](Resources& resources, const std::string& path) {
+                std::shared_ptr<const AudioClip> clip = resources.Load<AudioClip>(path);
+                return std::function<bool()>([clip] { return clip->streamed() || clip->decoded(); });
+            });
+        }
     }
 }
 

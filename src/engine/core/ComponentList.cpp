@@ -7,7 +7,7 @@
 namespace tw {
 
 bool ComponentList::KeysFresh() const {
-    return !unsorted_ && !world_.TreeOrderStale();
+    return !unsorted_ && !world_.TreeOrderStale() && keyedAt_ == world_.renumbering();
 }
 
 ComponentList::Entry* ComponentList::Find(Component* c) {
@@ -80,14 +80,15 @@ void ComponentList::Rekey() {
     }
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     unsorted_ = false;
+    keyedAt_ = world_.renumbering();
 }
 
 void ComponentList::BeginWalk() {
     if (walking_++ > 0) {
         return;
     }
-    // Renumbering rekeys every list, this one included.
-    if (!world_.RenumberTreeIfStale() && unsorted_) {
+    world_.RenumberTreeIfStale();
+    if (unsorted_ || keyedAt_ != world_.renumbering()) {
         Rekey();
     }
     Compact();

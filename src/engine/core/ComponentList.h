@@ -66,6 +66,7 @@ private:
     bool holes_ = false;
     int walking_ = 0;
     size_t live_ = 0;
+    uint64_t keyedAt_ = 0;  // the World's renumbering the keys were taken under
 };
 
 template <class F>

@@ -50,6 +50,16 @@ GameObject::~GameObject() {
     detail::ObjectTable().erase(id_);
 }
 
+void GameObject::SetName(std::string name) {
+    name_ = std::move(name);
+    world_->NoteTreeChange();
+}
+
+void GameObject::SetTag(std::string tag) {
+    world_->Retag(this, tag);
+    tag_ = std::move(tag);
+}
+
 std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
@@ -120,6 +130,7 @@ void GameObject::Destroy() {
         return;
     }
     world_->QueueDestroy(this);
+    world_->NoteTreeChange();
     // Marked at once so that the object (and its children) can no longer be found, and out of the
     // frame's lists.
     std::function<void(GameObject*)> mark = [&](GameObject* o) {

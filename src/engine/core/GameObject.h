@@ -35,9 +35,9 @@ public:
     World& world() const { return *world_; }
     uint64_t id() const { return id_; }
     const std::string& name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     // The path from the scene root, e.g. "Canvas/Inventory/Slot0".
     std::string Path() const;
 

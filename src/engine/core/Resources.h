@@ -47,7 +47,6 @@ public:
     template <class T>
     void OnLoad(std::function<void(const std::shared_ptr<const T>&)> hook);
 
-
     // Drops the cached assets read from `path` or from a folder holding it, and with `folder` every
     // cached asset under that folder, so that the next Load reads the file again; holders keep the
     // copy they have. For reloading content changed on disk. Returns how many were dropped.

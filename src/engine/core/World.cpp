@@ -70,12 +70,7 @@ bool World::RenumberTreeIfStale() {
         stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
     }
     treeOrderStale_ = false;
-    for (auto& list : phaseLists_) {
-        list->Rekey();
-    }
-    for (TrackedList& t : tracked_) {
-        t.list->Rekey();
-    }
+    ++renumbering_;
     return true;
 }
 
@@ -138,46 +133,46 @@ ComponentList& World::AddTracked(bool (*isA)(Component*)) {
     return *tracked_.back().list;
 }
 
-GameObject* World::FindWithTag(const std::string& tag) const {
-    std::function<GameObject*(GameObject*)> walk = [&](GameObject* o) -> GameObject* {
-        if (o->IsDestroyed() || !o->activeSelf()) {
-            return nullptr;
-        }
-        if (o->tag() == tag) {
-            return o;
-        }
-        for (GameObject* c : o->children()) {
-            if (GameObject* f = walk(c)) {
-                return f;
-            }
-        }
-        return nullptr;
-    };
-    for (GameObject* root : roots_) {
-        if (GameObject* f = walk(root)) {
-            return f;
+void World::Retag(GameObject* object, const std::string& tag) {
+    if (!object->tag_.empty()) {
+        auto it = tagged_.find(object->tag_);
+        if (it != tagged_.end()) {
+            std::erase(it->second, object);
         }
     }
-    return nullptr;
+    if (!tag.empty()) {
+        tagged_[tag].push_back(object);
+    }
+}
+
+std::vector<GameObject*> World::Tagged(const std::string& tag, bool includeInactive) const {
+    std::vector<GameObject*> out;
+    auto it = tagged_.find(tag);
+    if (it == tagged_.end()) {
+        return out;
+    }
+    for (GameObject* o : it->second) {
+        if (!o->IsDestroyed() && (includeInactive || o->activeInHierarchy())) {
+            out.push_back(o);
+        }
+    }
+    if (out.size() > 1) {
+        // Tree positions are a cache of the tree's shape; bringing them up to date changes nothing
+        // a caller can see.
+        const_cast<World*>(this)->RenumberTreeIfStale();
+        std::sort(out.begin(), out.end(),
+                  [](const GameObject* a, const GameObject* b) { return a->treeOrder_ < b->treeOrder_; });
+    }
+    return out;
+}
+
+GameObject* World::FindWithTag(const std::string& tag) const {
+    std::vector<GameObject*> found = Tagged(tag, false);
+    return found.empty() ? nullptr : found.front();
 }
 
 std::vector<GameObject*> World::FindAllWithTag(const std::string& tag, bool includeInactive) const {
-    std::vector<GameObject*> out;
-    std::function<void(GameObject*)> walk = [&](GameObject* o) {
-        if (o->IsDestroyed() || (!includeInactive && !o->activeSelf())) {
-            return;
-        }
-        if (o->tag() == tag) {
-            out.push_back(o);
-        }
-        for (GameObject* c : o->children()) {
-            walk(c);
-        }
-    };
-    for (GameObject* root : roots_) {
-        walk(root);
-    }
-    return out;
+    return Tagged(tag, includeInactive);
 }
 
 GameObject* World::FindByPath(const std::string& rawPath) const {
@@ -585,11 +580,13 @@ void World::RemoveAllNow(std::vector<GameObject*> objects) {
             object->parent_ && owned_.count(object->parent_->id()) ? object->parent_->children_ : roots_;
         list.erase(std::remove(list.begin(), list.end(), object), list.end());
     }
+    NoteTreeChange();
     for (const Doomed& d : doomed) {
         for (auto it = d.all.rbegin(); it != d.all.rend(); ++it) {
             for (const auto& c : (*it)->components_) {
                 Unlist(c.get());
             }
+            Retag(*it, "");
             descriptions_.erase((*it)->id());
             owned_.erase((*it)->id());
         }
@@ -669,8 +666,10 @@ void World::PrepareScene(int buildIndex) {
     try {
         prepared_.doc = std::make_shared<const Node>(resources_.ReadNode("scenes/" + entry->file));
         prepared_.index = buildIndex;
-        std::set<std::string> seen;
-        PrepareAssets(*prepared_.doc, seen);
+        if (!assetKinds_.empty()) {
+            std::set<std::string> seen;
+            PrepareAssets(*prepared_.doc, seen);
+        }
     } catch (const ContentError&) {
         // The load itself reports it, with everything else wrong in the file.
         prepared_ = PreparedScene{};

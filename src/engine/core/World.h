@@ -122,8 +122,10 @@ public:
     void PrepareScene(int buildIndex);
     // Whether every asset of the scene being prepared is ready (true when none is).
     bool ScenePrepared() const;
-    // For media systems: files named with `extension` (".svg") are assets `load` loads; it returns
-    // whether the asset is ready to be used without waiting (and holds the asset while it lives).
+    // For media systems that prepare assets ahead (a renderer drawing every frame, an audio device):
+    // files named with `extension` (".svg") are assets `load` loads; it returns whether the asset
+    // is ready to be used without waiting (and holds the asset while it lives). Without any, a
+    // scene being prepared has only its file read.
     using AssetPreparer = std::function<std::function<bool()>(Resources& resources, const std::string& path)>;
     void RegisterAssetKind(std::string extension, AssetPreparer load);
     int activeSceneIndex() const { return activeScene_; }
@@ -166,9 +168,17 @@ public:
     // Puts `c` into or out of the component lists after anything that may change whether it is
     // live: its Start, its enabled flag, its object switched, moved or removed.
     void Relist(Component* c);
-    // The object tree changed shape (an object made or moved): tree positions are renumbered before
-    // the next walk of a list.
-    void NoteTreeChange() { treeOrderStale_ = true; }
+    // The object tree changed shape (an object made, moved, renamed or removed): tree positions are
+    // renumbered before the next walk of a list, and treeVersion() moves on.
+    void NoteTreeChange() {
+        treeOrderStale_ = true;
+        ++treeVersion_;
+    }
+    // Changes whenever the tree changes shape: what was found by name or path under the same
+    // version is still what a search would find.
+    uint64_t treeVersion() const { return treeVersion_; }
+    // Keeps the tag index: `object` is about to carry `tag`.
+    void Retag(GameObject* object, const std::string& tag);
     // The enabled components of type T (and types derived from it) on objects active in the
     // hierarchy, in tree order; made on first use and kept up to date from then on.
     template <class T>
@@ -188,8 +198,11 @@ private:
     // object, then the component's slot on it.
     bool TreeOrderStale() const { return treeOrderStale_; }
     uint64_t TreeKey(const Component* c) const;
-    // Renumbers the tree and rekeys every list if the tree changed shape; true if it did.
+    // Renumbers the tree if it changed shape; true if it did. Each list rekeys itself when it
+    // next begins a walk (see renumbering()).
     bool RenumberTreeIfStale();
+    // Counts renumberings: keys taken under an older count are stale.
+    uint64_t renumbering() const { return renumbering_; }
     ComponentList& AddTracked(bool (*isA)(Component*));
     // Takes `c` out of every list before it is deleted.
     void Unlist(Component* c);
@@ -267,6 +280,13 @@ private:
     };
     std::vector<TrackedList> tracked_;
     bool treeOrderStale_ = false;
+    uint64_t treeVersion_ = 0;
+    uint64_t renumbering_ = 0;
+    // Objects by tag, in no order (a search orders them by tree position).
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    // The tagged objects a search can find (not removed; active unless `includeInactive`), in tree
+    // order.
+    std::vector<GameObject*> Tagged(const std::string& tag, bool includeInactive) const;
     std::vector<std::pair<std::string, AssetPreparer>> assetKinds_;
     struct PreparedScene {
         int index = -1;

@@ -2,12 +2,12 @@
 
 namespace tw {
 
-ColliderShape BoxCollider2D::Shape() const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Box;
-    s.offset = offset;
-    s.size = size;
-    return s;
+void BoxCollider2D::ReadShape(ColliderShape& out) const {
+    out.kind = ColliderShape::Kind::Box;
+    out.offset = offset;
+    out.size = size;
+    out.radius = ColliderShape{}.radius;
+    out.points.clear();
 }
 
 void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {

@@ -9,7 +9,7 @@ class BoxCollider2D : public Collider2D {
 public:
     Vec2 size{1.0f, 1.0f};
 
-    ColliderShape Shape() const override;
+    void ReadShape(ColliderShape& out) const override;
     static void Describe(TypeBuilder<BoxCollider2D>& t);
 };
 

@@ -2,12 +2,12 @@
 
 namespace tw {
 
-ColliderShape CircleCollider2D::Shape() const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Circle;
-    s.offset = offset;
-    s.radius = radius;
-    return s;
+void CircleCollider2D::ReadShape(ColliderShape& out) const {
+    out.kind = ColliderShape::Kind::Circle;
+    out.offset = offset;
+    out.radius = radius;
+    out.size = ColliderShape{}.size;
+    out.points.clear();
 }
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {

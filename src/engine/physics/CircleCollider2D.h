@@ -10,7 +10,7 @@ class CircleCollider2D : public Collider2D {
 public:
     float radius = 0.5f;
 
-    ColliderShape Shape() const override;
+    void ReadShape(ColliderShape& out) const override;
     static void Describe(TypeBuilder<CircleCollider2D>& t);
 };
 

@@ -8,6 +8,12 @@
 
 namespace tw {
 
+ColliderShape Collider2D::Shape() const {
+    ColliderShape s;
+    ReadShape(s);
+    return s;
+}
+
 namespace {
 
 bool InsidePolygon(const std::vector<Vec2>& points, Vec2 p) {

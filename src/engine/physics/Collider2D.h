@@ -40,7 +40,10 @@ public:
     void SetIsTrigger(bool on) { isTrigger = on; }
 
     // The collider's geometry in local space.
-    virtual ColliderShape Shape() const = 0;
+    ColliderShape Shape() const;
+    // The same written into `out` (every member of it), reusing its storage: the physics step
+    // reads every collider's.
+    virtual void ReadShape(ColliderShape& out) const = 0;
     // Whether the world point (world units) lies inside the collider at its object's current transform.
     bool ContainsWorldPoint(Vec2 worldPoint) const;
     // The collider's centre (offset, or the polygon's centroid) in world units.

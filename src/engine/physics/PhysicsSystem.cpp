@@ -399,7 +399,8 @@ struct PhysicsSystem::Impl : public b2ContactListener {
             Collider2D* c = rec.collider;
             GameObject* object = c->gameObject();
             b2Body* body = bodies[rec.bodyObject.id()].body;
-            ColliderShape shape = c->Shape();
+            c->ReadShape(scratchShape);
+            const ColliderShape& shape = scratchShape;
             Vec2 scale = object->lossyScale();
             Vec2 relative = FromB2(body->GetLocalPoint(ToB2(object->position().XY())));
             float relativeRotation = object->rotation() - body->GetAngle() / kDegToRad;
@@ -410,7 +411,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
                 if (rec.body) {
                     DestroyFixtures(rec);
                 }
-                rec.shape = std::move(shape);
+                rec.shape = shape;
                 rec.trigger = c->isTrigger;
                 rec.scale = scale;
                 rec.relativePosition = relative;
@@ -593,6 +594,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
 
     World& world;
     b2World b2world;
+    ColliderShape scratchShape;  // each step's read of a collider, kept so reading allocates nothing
     std::map<uint64_t, ColliderRec> colliders;  // by component id, which follows creation order
     std::map<uint64_t, BodyRec> bodies;         // by object id
     std::map<PairKey, int> solverCounts;        // touching fixture contacts per collider pair

@@ -2,12 +2,12 @@
 
 namespace tw {
 
-ColliderShape PolygonCollider2D::Shape() const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Polygon;
-    s.offset = offset;
-    s.points = points;
-    return s;
+void PolygonCollider2D::ReadShape(ColliderShape& out) const {
+    out.kind = ColliderShape::Kind::Polygon;
+    out.offset = offset;
+    out.points = points;
+    out.size = ColliderShape{}.size;
+    out.radius = ColliderShape{}.radius;
 }
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {

@@ -12,7 +12,7 @@ class PolygonCollider2D : public Collider2D {
 public:
     std::vector<Vec2> points;
 
-    ColliderShape Shape() const override;
+    void ReadShape(ColliderShape& out) const override;
     static void Describe(TypeBuilder<PolygonCollider2D>& t);
 };
 

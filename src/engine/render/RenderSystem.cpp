@@ -66,12 +66,12 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
             sprite->Prepare(bucket);
             prepared_.push_back({sprite, bucket});
         });
-    }
-    for (const char* extension : {".svg", ".png"}) {
-        world.RegisterAssetKind(extension, [](Resources& resources, const std::string& path) {
-            std::shared_ptr<const Sprite> sprite = resources.Load<Sprite>(path);
-            return std::function<bool()>([sprite] { return !sprite->Preparing(); });
-        });
+        for (const char* extension : {".svg", ".png"}) {
+            world.RegisterAssetKind(extension, [](Resources& resources, const std::string& path) {
+                std::shared_ptr<const Sprite> sprite = resources.Load<Sprite>(path);
+                return std::function<bool()>([sprite] { return !sprite->Preparing(); });
+            });
+        }
     }
 }
 

@@ -68,6 +68,25 @@ TEST_F(AnimatorTest, BoolTransitionsFadeTheGroupAndItsChild) {
     EXPECT_TRUE(anim->GetBool("fadeOut"));
 }
 
+TEST_F(AnimatorTest, ChildTrack_FollowsTheObjectThePathNamesNow) {
+    anim->SetBool("fadeIn", true);
+    tw.Seconds(0.5f, 0.05f);
+    GameObject* old = group->FindChild("Label");
+    EXPECT_LT(old->GetComponent<Text>()->color().r, 0.9f);
+    // The label is replaced by another of the same name, then renamed away: the track follows.
+    old->SetName("OldLabel");
+    old->GetComponent<Text>()->SetColor(kWhite);
+    GameObject* fresh =
+        tw.Build(R"([{"name": "Label", "components": [{"type": "UIRect"}, {"type": "Text"}]}])")[0];
+    fresh->SetParent(group);
+    tw.Seconds(0.2f, 0.05f);
+    EXPECT_LT(fresh->GetComponent<Text>()->color().r, 0.9f);
+    EXPECT_FLOAT_EQ(old->GetComponent<Text>()->color().r, 1.0f);
+    fresh->Destroy();
+    tw.Frames(2);
+    EXPECT_FLOAT_EQ(old->GetComponent<Text>()->color().r, 1.0f);
+}
+
 TEST_F(AnimatorTest, TriggerIsConsumedAndExitTimeLeavesTheLoop) {
     anim->SetTrigger("spin");
     tw.Frames(1);
