@@ -82,7 +82,7 @@ TEST_F(CheckpointJumpTest, RefusesNamesTheGameDoesNotKnow) {
     const std::vector<Row> rows = {
         {{1, {}, {}}, "scene 1"},
         {{15, {}, {}}, "scene 15"},
-        {{13, {}, {}}, "scene 13"},  // a chapter not in the scene index
+        {{14, {}, {}}, "scene 14"},  // a chapter not in the scene index
         {{4, {"FirstDialogueDone", "BBRGelApplyed"}, {}}, "BBRGelApplyed"},
         {{4, {"SelectCheckpoint"}, {}}, "SelectCheckpoint"},
         {{4, {}, {"Gel", "Rubber Duck"}}, "Rubber Duck"},

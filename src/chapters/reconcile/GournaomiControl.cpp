@@ -284,7 +284,14 @@ void GournaomiControl::CigarIsCompleteSegment() {
     matchIsGiven = true;
     smartS->MasterFadeOutLerp(kFrontGroup, 0.0f);
     SideSmokeActive();
-    MoveLeft();
+    if (GameManager::instance->HasCheckPoint(CheckPoints::RCNLoveCigarDone)) {
+        MoveLeft();
+        return;
+    }
+    // The light was given and the conversation it opens was not finished: it opens again, as it
+    // did then (its hint is a cut-scene's, so nothing would point a player at him).
+    Stop();
+    StartSequence("MyCigarDialogue", MyCigarDialogue());
 }
 
 void GournaomiControl::LastSegment() {

@@ -214,7 +214,14 @@ TEST_F(ReconcileActorsTest, ConversationsInOrderThenTheLastPartEndsOnlyOnceTheMe
     GournaomiControl* sergeant = Build();
     Record({CheckPoints::RCNCigarGiven, CheckPoints::RCNCigarComplete});
     Start();
-    // Until the cigar conversation has been recorded, a tap replays it.
+    // Continued after the light: the conversation it opened opens again by itself, and until it
+    // has been recorded, a tap replays it.
+    EXPECT_FALSE(Walking());
+    EXPECT_FALSE(Tappable());
+    w.Seconds(1.1f);
+    EXPECT_EQ(OpenDialogue(), "Dialogue 1");
+    CloseDialogue();
+    EXPECT_TRUE(Tappable());
     for (int replay = 0; replay < 2; ++replay) {
         sergeant->GiveCigar();
         EXPECT_FALSE(Tappable());
@@ -247,7 +254,7 @@ TEST_F(ReconcileActorsTest, ConversationsInOrderThenTheLastPartEndsOnlyOnceTheMe
     sergeant->GiveCigar();
     EXPECT_TRUE(game->HasCheckPoint(CheckPoints::RCNLastPartStarted));
     EXPECT_FALSE(Tappable());
-    EXPECT_EQ(tally->Of("hide"), 4);
+    EXPECT_EQ(tally->Of("hide"), 5);
     w.Seconds(1.1f);
     EXPECT_EQ(OpenDialogue(), "Dialogue 3");
     CloseDialogue();
@@ -273,7 +280,7 @@ TEST_F(ReconcileActorsTest, ConversationsInOrderThenTheLastPartEndsOnlyOnceTheMe
     EXPECT_TRUE(On("Sergeant/Memory"));
     EXPECT_TRUE(game->HasCheckPoint(CheckPoints::RCNMemoryAppear));
     EXPECT_FLOAT_EQ(Alpha("Sergeant/Front"), 0.0f);
-    EXPECT_EQ(tally->Of("show"), 4);
+    EXPECT_EQ(tally->Of("show"), 5);
     w.Seconds(1.1f);
     EXPECT_FALSE(SoulAppears());
     w.Seconds(7.0f);
@@ -318,7 +325,7 @@ std::vector<CheckPoints> Through(size_t n, std::initializer_list<CheckPoints> mo
 const RestoreCase kRestores[] = {
     {Through(1), false, -3.15f, true, true, false, false, false, 1, 0, 0, 0},
     {Through(2), false, -3.15f, true, true, true, false, false, 1, 0, 1, 0},
-    {Through(3), false, 1.85f, true, true, true, true, false, 1, 0, 1, 0},
+    {Through(3), false, 5.0f, false, false, true, true, false, 1, 0, 1, 0},  // in the cigar talk again
     {Through(5), false, 1.85f, true, true, true, true, false, 1, 0, 1, 0},
     {Through(6), false, 0, false, false, false, false, false, 0, 1, 0, 0},
     {Through(7), false, 0, false, false, false, false, false, 0, 1, 0, 0.84f},
