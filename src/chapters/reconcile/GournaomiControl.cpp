@@ -277,19 +277,23 @@ void GournaomiControl::CigarIsGivenSegment() {
 }
 
 void GournaomiControl::CigarIsCompleteSegment() {
+    const bool talkAgain = !GameManager::instance->HasCheckPoint(CheckPoints::RCNLoveCigarDone);
     Vec3 p = gameObject()->localPosition();
-    p.x = kCigarCompleteX;
+    p.x = talkAgain ? kCigarTalkAgainX : kCigarCompleteX;
     gameObject()->SetLocalPosition(p);
     cigarIsGiven = true;
     matchIsGiven = true;
     smartS->MasterFadeOutLerp(kFrontGroup, 0.0f);
     SideSmokeActive();
-    if (GameManager::instance->HasCheckPoint(CheckPoints::RCNLoveCigarDone)) {
+    if (!talkAgain) {
         MoveLeft();
         return;
     }
     // The light was given and the conversation it opens was not finished: it opens again, as it
-    // did then (its hint is a cut-scene's, so nothing would point a player at him).
+    // did then (its hint is a cut-scene's, so nothing would point a player at him). He faces Kyle
+    // and walks on towards him afterwards, staying in view.
+    Face(true);
+    movingLeft = true;
     Stop();
     StartSequence("MyCigarDialogue", MyCigarDialogue());
 }

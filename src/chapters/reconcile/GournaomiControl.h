@@ -30,8 +30,12 @@ class GournaomiControl : public Component {
 public:
     // World units per second.
     static constexpr float kWalkSpeed = 0.7f;
-    // Where the restore after the lit cigar puts him.
+    // Where the restore after the lit cigar puts him: he walks in from the right edge of the
+    // chapter's first view.
     static constexpr float kCigarCompleteX = 5.0f;
+    // Where he stands when that restore opens the cigar conversation again: his place as the
+    // chapter opens, in view beside Kyle (at kCigarCompleteX he would talk from beyond the edge).
+    static constexpr float kCigarTalkAgainX = 1.5f;
     // Game time a restore's instant fades take to run before the next fades may be asked for.
     static constexpr float kRestoreFadeSeconds = 0.2f;
     static constexpr int kWrongItemDialogue = 0;

@@ -325,7 +325,8 @@ std::vector<CheckPoints> Through(size_t n, std::initializer_list<CheckPoints> mo
 const RestoreCase kRestores[] = {
     {Through(1), false, -3.15f, true, true, false, false, false, 1, 0, 0, 0},
     {Through(2), false, -3.15f, true, true, true, false, false, 1, 0, 1, 0},
-    {Through(3), false, 5.0f, false, false, true, true, false, 1, 0, 1, 0},  // in the cigar talk again
+    // In the cigar talk again, where the chapter's first view shows him.
+    {Through(3), false, GournaomiControl::kCigarTalkAgainX, false, false, true, true, false, 1, 0, 1, 0},
     {Through(5), false, 1.85f, true, true, true, true, false, 1, 0, 1, 0},
     {Through(6), false, 0, false, false, false, false, false, 0, 1, 0, 0},
     {Through(7), false, 0, false, false, false, false, false, 0, 1, 0, 0.84f},
