@@ -77,10 +77,32 @@ void FrameStats::Add(Part part, double seconds) {
     frameMs_ += seconds * 1000.0;
 }
 
+void FrameStats::SceneOpened(int scene, double ms, long frame) {
+    openings_.push_back({scene, ms, frame});
+    // The frame held back loaded this scene: it is part of this opening, not of the last scene's play.
+    pendingPart_ = -1;
+}
+
 void FrameStats::EndFrame(long frameNumber) {
     Lap(other_);
+    if (pendingPart_ >= 0 && !openings_.empty()) {
+        SceneOpenTime& open = openings_.back();
+        if (pendingFrame_ > open.frame && pendingMs_ > open.worstAfterMs) {
+            open.worstAfterMs = pendingMs_;
+            open.worstAfterFrame = pendingFrame_;
+            open.worstAfterPart = pendingPart_;
+        }
+    }
+    pendingMs_ = frameMs_;
+    pendingFrame_ = frameNumber;
+    pendingPart_ = other_;
+    double longestPart = -1.0;
     const int slot = recentNext_;
     for (PartRecord& p : parts_) {
+        if (p.frameSeconds > longestPart) {
+            longestPart = p.frameSeconds;
+            pendingPart_ = static_cast<Part>(&p - parts_.data());
+        }
         p.totalSeconds += p.frameSeconds;
         if (p.frameSeconds > p.worstSeconds) {
             p.worstSeconds = p.frameSeconds;
@@ -207,12 +229,19 @@ std::string FrameStats::Report() const {
         out += line;
     }
     if (!openings_.empty()) {
-        out += "  scene openings (scene:ms from the load request to the end of its first frame@frame):";
+        out +=
+            "  scene openings: ms from the load request to the end of the scene's first frame; the worst "
+            "frame after it, and its longest part\n";
         for (const SceneOpenTime& o : openings_) {
-            std::snprintf(line, sizeof line, " %d:%.1f@%ld", o.scene, o.ms, o.frame);
+            std::snprintf(line, sizeof line, "    scene %2d: %8.1f ms (frame %ld)", o.scene, o.ms, o.frame);
             out += line;
+            if (o.worstAfterPart >= 0) {
+                std::snprintf(line, sizeof line, "   then worst %7.2f ms (frame %ld, %s)", o.worstAfterMs,
+                              o.worstAfterFrame, PartName(o.worstAfterPart).c_str());
+                out += line;
+            }
+            out += "\n";
         }
-        out += "\n";
     }
     return out;
 }

@@ -26,11 +26,16 @@ struct FrameSummary {
     long worstFrame = 0;  // Time::frameCount of the worst frame
 };
 
-// A scene's opening: from the load request to the end of the new scene's first frame.
+// A scene's opening: from the load request to the end of the new scene's first frame; and the
+// worst frame the scene had after that, up to the frame that loaded the next scene (that one counts
+// for the next opening), so a hitch while playing shows apart from the load.
 struct SceneOpenTime {
     int scene = -1;
     double ms = 0.0;
     long frame = 0;  // the first frame of the scene
+    double worstAfterMs = 0.0;
+    long worstAfterFrame = 0;
+    int worstAfterPart = -1;  // the part that took longest in that frame, -1 with no frame after
 };
 
 // One part's share of the frames summarised.
@@ -74,12 +79,14 @@ public:
     std::vector<PartSummary> RunParts() const;
     std::vector<PartSummary> RecentParts() const;
 
-    // Scene openings, in the order they happened.
-    void SceneOpened(int scene, double ms, long frame) { openings_.push_back({scene, ms, frame}); }
+    // Scene openings, in the order they happened. The frame in progress is the scene's first.
+    void SceneOpened(int scene, double ms, long frame);
     const std::vector<SceneOpenTime>& SceneOpenings() const { return openings_; }
 
-    // The text `--stats` prints: the run's frame times and the per-part table.
+    // The text `--stats` prints: the run's frame times, the per-part table and the openings.
     std::string Report() const;
+    // A part's name, as given to PartNamed.
+    const std::string& PartName(Part part) const { return parts_[static_cast<size_t>(part)].name; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -109,6 +116,11 @@ private:
     double lastFrameMs_ = 0.0;
     long lastFrameNumber_ = 0;
     double frameMs_ = 0.0;  // of the frame being recorded
+    // The frame closed last, held back from its scene's worst until the next frame shows it did not
+    // load another scene.
+    double pendingMs_ = 0.0;
+    long pendingFrame_ = 0;
+    Part pendingPart_ = -1;
     std::array<float, kRecentFrames> recentMs_{};
     int recentNext_ = 0;  // ring position of the next frame
 };

@@ -79,6 +79,31 @@ TEST(FrameStatsTest, Parts_ShareTheFrames_EachWithItsWorst) {
     EXPECT_NE(stats.Report().find("b"), std::string::npos);
 }
 
+TEST(FrameStatsTest, SceneOpenings_KeepTheWorstFrameAfterTheFirst_NotTheOneLoadingTheNext) {
+    FrameStats stats;
+    const FrameStats::Part draw = stats.PartNamed("draw");
+    const FrameStats::Part load = stats.PartNamed("load");
+    // Scene 0 opens in frame 1 (a slow first frame), hitches in frame 3, and frame 5 loads scene 1.
+    const double ms[] = {40, 3, 20, 2, 50, 30, 4, 1};
+    for (long frame = 1; frame <= 8; ++frame) {
+        stats.BeginFrame();
+        stats.Add(frame == 5 ? load : draw, ms[frame - 1] / 1000.0);
+        if (frame == 1 || frame == 6) {
+            stats.SceneOpened(frame == 1 ? 0 : 1, ms[frame - 1], frame);
+        }
+        stats.EndFrame(frame);
+    }
+    const auto& openings = stats.SceneOpenings();
+    ASSERT_EQ(openings.size(), 2u);
+    EXPECT_NEAR(openings[0].worstAfterMs, 20.0, 0.01);
+    EXPECT_EQ(openings[0].worstAfterFrame, 3);
+    EXPECT_EQ(openings[0].worstAfterPart, draw);
+    // Frame 8 is the last closed: a frame counts once the next one shows it loaded nothing.
+    EXPECT_NEAR(openings[1].worstAfterMs, 4.0, 0.01);
+    EXPECT_EQ(openings[1].worstAfterFrame, 7);
+    EXPECT_NE(stats.Report().find("then worst   20.00 ms (frame 3, draw)"), std::string::npos);
+}
+
 TEST(FrameStatsTest, World_TimesEverySystemAndEachSceneOpening) {
     test::TestWorld tw(std::string(TW_TEST_DATA_DIR) + "/core_test");
     tw.world.LoadSceneNow(0);
