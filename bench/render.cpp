@@ -4,11 +4,14 @@
 // to the same size in the engine's pixel format (ARGB8888), and the same text labels.
 //
 // Loads: heavy (500 world sprites, a fifth of them mirrored, and 100 labels), light (50 sprites and
-// 10 labels), text (100 labels). Targets: a 1920x1080 software target, and an accelerated renderer
-// on a 1920x1080 window without vsync when the display holds one (the game's window is never made
-// larger than the screen; without a display: xvfb-run -s '-screen 0 1920x1080x24'). Each frame ends when the
-// renderer has finished drawing it (one pixel read back). Prints each side's median frame and the median of
-// the per-pair ratios. Aim: the engine within 1.3x of the direct draws through the accelerated renderer.
+// 10 labels), text (100 labels). Targets: a 1920x1080 software target each, and the engine's
+// window of 1920x1080 through an accelerated renderer without vsync, both sides drawing on it, when
+// the display holds it (the game's window is never larger than the screen; without a display:
+// xvfb-run -s '-screen 0 1920x1080x24'). Each frame ends when the renderer has finished drawing it
+// (one pixel read back). Prints each side's median frame and the median of the per-pair ratios.
+// Aim: the engine within 1.3x of the direct draws through the accelerated renderer.
+//
+//   bench_render [software | accelerated]   (both when neither is named)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -124,8 +127,9 @@ public:
     }
     void Frame() override {
         world_.Step(1.0f / 60.0f);
-        Finish(render_->window().renderer().sdl());
+        Finish(sdl());
     }
+    SDL_Renderer* sdl() { return render_->window().renderer().sdl(); }
 
 private:
     tw::World world_;
@@ -134,11 +138,13 @@ private:
 
 class DirectSide : public Side {
 public:
-    DirectSide(const Load& load, bool accelerated)
-        : placements_(Placements(load.sprites)), labels_(load.labels) {
-        if (accelerated) {
-            window_ = SDL_CreateWindow("direct", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
-            r_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    // `windowed`: the engine's window and renderer, so both sides show their frames the same way
+    // (a second window would cover the first or be covered, and the covered one copies less to the
+    // screen); else a software target of its own.
+    DirectSide(const Load& load, SDL_Renderer* windowed)
+        : placements_(Placements(load.sprites)), labels_(load.labels), windowed_(windowed != nullptr) {
+        if (windowed_) {
+            r_ = windowed;
         } else {
             target_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
             r_ = SDL_CreateSoftwareRenderer(target_);
@@ -178,16 +184,20 @@ public:
         }
         TTF_CloseFont(font_);
         TTF_Quit();
-        SDL_DestroyRenderer(r_);
-        if (target_ != nullptr) {
+        if (!windowed_) {
+            SDL_DestroyRenderer(r_);
             SDL_FreeSurface(target_);
-        }
-        if (window_ != nullptr) {
-            SDL_DestroyWindow(window_);
         }
     }
     void Frame() override {
+        if (windowed_) {
+            // As every program with a window does each frame (the engine's frame polls too).
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+            }
+        }
         const float ppu = kHeight / 10.0f;
+        SDL_RenderSetClipRect(r_, nullptr);
         SDL_SetRenderDrawColor(r_, 25, 25, 31, 255);
         SDL_RenderClear(r_);
         for (const Placement& p : placements_) {
@@ -205,7 +215,7 @@ public:
                           static_cast<float>(textSize_[i].x), static_cast<float>(textSize_[i].y)};
             SDL_RenderCopyF(r_, text_[i], nullptr, &dst);
         }
-        if (window_ != nullptr) {
+        if (windowed_) {
             SDL_RenderPresent(r_);
         }
         Finish(r_);
@@ -214,7 +224,7 @@ public:
 private:
     std::vector<Placement> placements_;
     int labels_;
-    SDL_Window* window_ = nullptr;
+    bool windowed_;
     SDL_Surface* target_ = nullptr;
     SDL_Renderer* r_ = nullptr;
     TTF_Font* font_ = nullptr;
@@ -237,7 +247,7 @@ double TimeFrame(Side& side) {
 
 void Compare(const Load& load, bool accelerated) {
     EngineSide engine(load, accelerated);
-    DirectSide direct(load, accelerated);
+    DirectSide direct(load, accelerated ? engine.sdl() : nullptr);
     for (int i = 0; i < kWarmFrames; ++i) {
         engine.Frame();
         direct.Frame();
@@ -259,11 +269,21 @@ void Compare(const Load& load, bool accelerated) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (!only.empty() && only != "software" && only != "accelerated") {
+        std::fprintf(stderr, "usage: bench_render [software | accelerated]\n");
+        return 2;
+    }
     const Load loads[] = {{"heavy", 500, 100}, {"light", 50, 10}, {"text", 0, 100}};
     std::printf("render: median frame of %d interleaved pairs, 1920x1080\n", kPairs);
-    for (const Load& load : loads) {
-        Compare(load, false);
+    if (only != "accelerated") {
+        for (const Load& load : loads) {
+            Compare(load, false);
+        }
+    }
+    if (only == "software") {
+        return 0;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::printf("  accelerated: no video device (%s)\n", SDL_GetError());

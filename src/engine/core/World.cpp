@@ -533,6 +533,10 @@ void World::RemoveAllNow(std::vector<GameObject*> objects) {
             seen.insert(object->id());
         }
     }
+    if (doomed.empty()) {
+        // Most frames remove nothing: the tree keeps its shape, and what was found in it stays found.
+        return;
+    }
     for (Doomed& d : doomed) {
         std::function<void(GameObject*)> collect = [&](GameObject* o) {
             o->destroyed_ = true;

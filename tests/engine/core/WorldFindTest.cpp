@@ -45,5 +45,26 @@ TEST(WorldFindTest, ByTag_FirstInTreeOrder_AsObjectsAreRetaggedMovedSwitchedAndR
     EXPECT_EQ(Names(w.FindAllWithTag("Other")), (std::vector<std::string>{"A1"}));
 }
 
+// What was found by name or path is found again only when the tree changes shape: frames that
+// make, move, rename and remove nothing leave the tree version as it was.
+TEST(WorldFindTest, TreeVersion_MovesOnlyWhenTheTreeChangesShape) {
+    test::TestWorld tw;
+    GameObject* a = tw.world.CreateObject("A");
+    GameObject* b = tw.world.CreateObject("B");
+    tw.Frames(1);
+    const uint64_t settled = tw.world.treeVersion();
+    tw.Frames(3);
+    EXPECT_EQ(tw.world.treeVersion(), settled);
+    b->SetParent(a);
+    EXPECT_NE(tw.world.treeVersion(), settled);
+    const uint64_t moved = tw.world.treeVersion();
+    tw.Frames(2);
+    EXPECT_EQ(tw.world.treeVersion(), moved);
+    b->Destroy();
+    tw.Frames(1);
+    EXPECT_NE(tw.world.treeVersion(), moved);
+    EXPECT_EQ(tw.world.FindByPath("A/B"), nullptr);
+}
+
 }  // namespace
 }  // namespace tw
