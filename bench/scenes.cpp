@@ -34,6 +34,8 @@
 #include "core/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/core/EngineSetup.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer2D.h"
 #include "scenes/SceneFlow.h"
 
 namespace {
@@ -154,6 +156,12 @@ void OpenThroughLoading(tw::World& world, int scene) {
     world.LoadScene(tw::SceneFlow::kLoadingScene);
 }
 
+// The pictures' textures held by the renderer, in MB (none without drawing).
+double TextureMb(const tw::World& world) {
+    tw::RenderSystem* render = world.GetSystem<tw::RenderSystem>();
+    return render != nullptr ? render->window().renderer().SpriteTextureBytes() / 1048576.0 : 0.0;
+}
+
 const tw::SceneOpenTime* OpeningOf(const tw::World& world, int scene) {
     for (const tw::SceneOpenTime& o : world.stats().SceneOpenings()) {
         if (o.scene == scene) {
@@ -233,8 +241,10 @@ bool Loads(bool window) {
     int loads = 0;
     long framesInScene = 0;
     int lastScene = -1;
-    std::printf("%d scene loads, %s, %d frames each: resident MB after every tenth\n  ", kLoads,
-                window ? "in a window" : "drawn offscreen in software", kFramesPerLoad);
+    std::printf(
+        "%d scene loads, %s, %d frames each: resident MB / of it pictures' textures, after every tenth "
+        "load\n  ",
+        kLoads, window ? "in a window" : "drawn offscreen in software", kFramesPerLoad);
     const bool ok = Play(setup, [&](tw::World& world) {
         if (world.activeSceneIndex() != lastScene) {
             lastScene = world.activeSceneIndex();
@@ -245,7 +255,7 @@ bool Loads(bool window) {
         }
         ++loads;
         if (loads % 10 == 0) {
-            std::printf(" %d:%.0f", loads, ResidentMb());
+            std::printf(" %d:%.0f/%.0f", loads, ResidentMb(), TextureMb(world));
             std::fflush(stdout);
         }
         if (loads == kLoads) {
@@ -266,7 +276,7 @@ bool Story(bool window) {
     setup.draw = !window;
     setup.autoplay = true;
     int lastScene = -1;
-    std::printf("whole story, %s: resident MB at each scene's opening\n  ",
+    std::printf("whole story, %s: resident MB / of it pictures' textures, as each scene opens\n  ",
                 window ? "in a window" : "drawn offscreen in software");
     const auto start = std::chrono::steady_clock::now();
     double played = 0.0;
@@ -274,7 +284,7 @@ bool Story(bool window) {
         played = world.time().unscaledTime;
         if (world.activeSceneIndex() != lastScene) {
             lastScene = world.activeSceneIndex();
-            std::printf(" %d:%.0f", lastScene, ResidentMb());
+            std::printf(" %d:%.0f/%.0f", lastScene, ResidentMb(), TextureMb(world));
             std::fflush(stdout);
         }
         return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
@@ -61,9 +62,18 @@ struct Renderer2D::SpriteTexture {
 
 namespace {
 
+// A sprite's picture at a new bucket going up tile by tile over several frames, while the sprite
+// is drawn from a neighbouring bucket.
+struct PendingUpload {
+    Renderer2D::SpriteTexture texture;
+    SurfacePtr surface;
+    ~PendingUpload() { texture.Destroy(); }
+};
+
 struct SpriteEntry {
     std::weak_ptr<const Sprite> sprite;
     std::vector<Renderer2D::SpriteTexture*> buckets;
+    std::unique_ptr<PendingUpload> pending;
     bool broken = false;  // its picture could not be made; said once
 };
 
@@ -73,6 +83,7 @@ struct Renderer2D::Caches {
     std::unordered_map<uint64_t, SpriteEntry> sprites;
     std::unordered_map<std::string, CachedTex> named;
     size_t spriteBytes = 0;
+    size_t uploadedThisFrame = 0;  // by pending uploads
     long frame = 0;
     double now = 0.0;
     double lastSweep = 0.0;
@@ -85,6 +96,13 @@ struct Renderer2D::Caches {
         spriteBytes -= t->bytes;
         t->Destroy();
         delete t;
+    }
+
+    void DropPending(SpriteEntry& e) {
+        if (e.pending) {
+            spriteBytes -= e.pending->texture.bytes;
+            e.pending.reset();
+        }
     }
 
     void Sweep() {
@@ -104,6 +122,7 @@ struct Renderer2D::Caches {
                 for (SpriteTexture* t : e.buckets) {
                     Release(t);
                 }
+                DropPending(e);
                 it = sprites.erase(it);
                 continue;
             }
@@ -134,6 +153,7 @@ struct Renderer2D::Caches {
             for (SpriteTexture* t : e.buckets) {
                 Release(t);
             }
+            DropPending(e);
         }
         for (auto& [k, t] : named) {
             SDL_DestroyTexture(t.texture);
@@ -141,8 +161,11 @@ struct Renderer2D::Caches {
     }
 };
 
-Renderer2D::Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile)
-    : renderer_(renderer), exact_(exact), caches_(std::make_unique<Caches>()) {
+Renderer2D::Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile, size_t uploadBytesPerFrame)
+    : renderer_(renderer),
+      exact_(exact),
+      uploadBytesPerFrame_(uploadBytesPerFrame),
+      caches_(std::make_unique<Caches>()) {
     // The device's limit, if it has one. Pictures for screenshots are drawn whole, exactly as
     // rasterised; on a screen they are drawn in tiles that upload in pieces.
     SDL_RendererInfo info{};
@@ -173,6 +196,7 @@ ViewRect Letterbox(int targetW, int targetH) {
 void Renderer2D::BeginFrame(int targetW, int targetH, Color background, double now) {
     caches_->now = now;
     view_ = Letterbox(targetW, targetH);
+    caches_->uploadedThisFrame = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
@@ -200,44 +224,99 @@ void Renderer2D::EndFrame() {
     }
 }
 
-Renderer2D::SpriteTexture* Renderer2D::Upload(const Sprite& sprite, int bucket, SDL_Surface* surface) {
-    auto t = std::make_unique<SpriteTexture>();
-    t->bucket = bucket;
-    t->w = surface->w;
-    t->h = surface->h;
-    for (int y = 0; y < surface->h; y += tile_) {
-        for (int x = 0; x < surface->w; x += tile_) {
-            Tile tile;
-            tile.area = {x, y, std::min(tile_, surface->w - x), std::min(tile_, surface->h - y)};
-            const bool whole = tile.area.w == surface->w && tile.area.h == surface->h;
-            const int x0 = whole ? 0 : std::max(0, x - 1);
-            const int y0 = whole ? 0 : std::max(0, y - 1);
-            const int x1 = whole ? surface->w : std::min(surface->w, x + tile.area.w + 1);
-            const int y1 = whole ? surface->h : std::min(surface->h, y + tile.area.h + 1);
-            tile.source = {x - x0, y - y0, tile.area.w, tile.area.h};
-            SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormatFrom(
-                static_cast<Uint8*>(surface->pixels) + y0 * surface->pitch + x0 * 4, x1 - x0, y1 - y0, 32,
-                surface->pitch, surface->format->format);
-            tile.texture = piece != nullptr ? SDL_CreateTextureFromSurface(renderer_, piece) : nullptr;
-            SDL_FreeSurface(piece);
-            if (tile.texture == nullptr) {
-                t->Destroy();
-                throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
-            }
-            SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
-            t->tiles.push_back(tile);
-            t->bytes += static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4;
+bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface* surface, size_t maxBytes) {
+    const int columns = (surface->w + tile_ - 1) / tile_;
+    const size_t count = static_cast<size_t>(columns) * static_cast<size_t>((surface->h + tile_ - 1) / tile_);
+    size_t uploaded = 0;
+    while (t.tiles.size() < count && (uploaded == 0 || uploaded < maxBytes)) {
+        const int index = static_cast<int>(t.tiles.size());
+        const int x = index % columns * tile_;
+        const int y = index / columns * tile_;
+        Tile tile;
+        tile.area = {x, y, std::min(tile_, surface->w - x), std::min(tile_, surface->h - y)};
+        const bool whole = tile.area.w == surface->w && tile.area.h == surface->h;
+        const int x0 = whole ? 0 : std::max(0, x - 1);
+        const int y0 = whole ? 0 : std::max(0, y - 1);
+        const int x1 = whole ? surface->w : std::min(surface->w, x + tile.area.w + 1);
+        const int y1 = whole ? surface->h : std::min(surface->h, y + tile.area.h + 1);
+        tile.source = {x - x0, y - y0, tile.area.w, tile.area.h};
+        SDL_Surface* piece = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<Uint8*>(surface->pixels) + y0 * surface->pitch + x0 * 4, x1 - x0, y1 - y0, 32,
+            surface->pitch, surface->format->format);
+        tile.texture = piece != nullptr ? SDL_CreateTextureFromSurface(renderer_, piece) : nullptr;
+        SDL_FreeSurface(piece);
+        if (tile.texture == nullptr) {
+            throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
         }
+        SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+        t.tiles.push_back(tile);
+        const size_t bytes = static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4;
+        t.bytes += bytes;
+        caches_->spriteBytes += bytes;
+        uploaded += bytes;
     }
+    return t.tiles.size() == count;
+}
+
+Renderer2D::SpriteTexture* Renderer2D::Keep(const Sprite& sprite, std::unique_ptr<SpriteTexture> t) {
     SpriteEntry& e = caches_->sprites[sprite.serial()];
     if (e.sprite.expired()) {
         e.sprite = sprite.weak_from_this();
     }
     t->lastFrame = caches_->frame;
     t->lastTime = caches_->now;
-    caches_->spriteBytes += t->bytes;
     e.buckets.push_back(t.get());
     return t.release();
+}
+
+Renderer2D::SpriteTexture* Renderer2D::Upload(const Sprite& sprite, int bucket, SDL_Surface* surface) {
+    auto t = std::make_unique<SpriteTexture>();
+    t->bucket = bucket;
+    t->w = surface->w;
+    t->h = surface->h;
+    try {
+        UploadTiles(sprite, *t, surface, SIZE_MAX);
+    } catch (...) {
+        caches_->spriteBytes -= t->bytes;
+        t->Destroy();
+        throw;
+    }
+    return Keep(sprite, std::move(t));
+}
+
+Renderer2D::SpriteTexture* Renderer2D::ContinueUpload(const Sprite& sprite, int bucket) {
+    SpriteEntry& e = caches_->sprites[sprite.serial()];
+    if (e.pending && e.pending->texture.bucket != bucket) {
+        // Drawn at another size now: that picture may never be needed.
+        caches_->DropPending(e);
+    }
+    if (!e.pending) {
+        if (!sprite.Prepared(bucket)) {
+            sprite.Prepare(bucket);
+            return nullptr;
+        }
+        e.pending = std::make_unique<PendingUpload>();
+        e.pending->surface = sprite.Take(bucket);
+        e.pending->texture.bucket = bucket;
+        e.pending->texture.w = e.pending->surface->w;
+        e.pending->texture.h = e.pending->surface->h;
+    }
+    if (caches_->uploadedThisFrame >= uploadBytesPerFrame_) {
+        return nullptr;
+    }
+    PendingUpload& p = *e.pending;
+    const size_t before = p.texture.bytes;
+    const bool done =
+        UploadTiles(sprite, p.texture, p.surface.get(), uploadBytesPerFrame_ - caches_->uploadedThisFrame);
+    caches_->uploadedThisFrame += p.texture.bytes - before;
+    if (!done) {
+        return nullptr;
+    }
+    auto t = std::make_unique<SpriteTexture>(std::move(p.texture));
+    p.texture.tiles.clear();
+    p.texture.bytes = 0;
+    e.pending.reset();
+    return Keep(sprite, std::move(t));
 }
 
 bool Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket) {
@@ -288,19 +367,23 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
         }
     }
     if (texture == nullptr) {
-        if (exact_ || nearest == nullptr || sprite.Prepared(bucket)) {
-            try {
+        try {
+            if (exact_ || nearest == nullptr) {
                 SurfacePtr surface = sprite.Take(bucket);
                 texture = Upload(sprite, bucket, surface.get());
-            } catch (const ContentError& error) {
-                std::fprintf(stderr, "timewalk: %s; it is not drawn\n", error.what());
-                e.broken = true;
-                return;
+            } else {
+                // Drawn a little soft or sharp for the few frames until its own picture is
+                // rasterised and up, a few tiles a frame, so a large one does not stall a frame.
+                texture = ContinueUpload(sprite, bucket);
+                if (texture == nullptr) {
+                    texture = nearest;
+                }
             }
-        } else {
-            // Drawn a little soft or sharp for the few frames until its own picture is ready.
-            sprite.Prepare(bucket);
-            texture = nearest;
+        } catch (const ContentError& error) {
+            std::fprintf(stderr, "timewalk: %s; it is not drawn\n", error.what());
+            e.broken = true;
+            caches_->DropPending(e);
+            return;
         }
     }
     texture->lastFrame = caches_->frame;

@@ -42,15 +42,20 @@ ViewRect Letterbox(int targetW, int targetH);
 
 class Renderer2D {
 public:
-    static constexpr int kMaxTile = 2048;
+    static constexpr int kMaxTile = 1024;
     static constexpr long kUnusedFrames = 600;
     static constexpr double kUnusedSeconds = 10.0;
     static constexpr size_t kSpriteBudgetBytes = size_t{96} << 20;
+    // What goes up in one frame of a picture drawn from a neighbouring bucket meanwhile (at least
+    // one tile): a picture of many megabytes goes up over several frames instead of stalling one.
+    static constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
 
     // Draws through `renderer` (not owned; it must outlive this object). `exact`: never draw a
     // sprite from a neighbouring scale bucket, and never in tiles (see above). `maxTile` lowers the
-    // largest tile side below kMaxTile and the device's limit.
-    Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile = kMaxTile);
+    // largest tile side below kMaxTile and the device's limit; `uploadBytesPerFrame` sets how much of
+    // a picture drawn from a neighbouring bucket meanwhile goes up in one frame.
+    Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile = kMaxTile,
+               size_t uploadBytesPerFrame = kUploadBytesPerFrame);
     ~Renderer2D();
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;
@@ -100,11 +105,20 @@ private:
     SDL_Texture* FindCached(const std::string& key, int* w, int* h);
     SDL_Texture* AddCached(const std::string& key, SDL_Surface* surface, int* w, int* h);
     SpriteTexture* Upload(const Sprite& sprite, int bucket, SDL_Surface* surface);
+    // Makes `t`'s next tiles from `surface` until `maxBytes` have gone up (at least one tile); true
+    // once every tile is up. Throws std::runtime_error when a texture cannot be made.
+    bool UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface* surface, size_t maxBytes);
+    // Files a finished texture with its sprite.
+    SpriteTexture* Keep(const Sprite& sprite, std::unique_ptr<SpriteTexture> t);
+    // Goes on with the piecewise upload of `sprite` at `bucket` (starting it once the picture is
+    // rasterised); the texture once it is complete, else nullptr.
+    SpriteTexture* ContinueUpload(const Sprite& sprite, int bucket);
     void DrawTiles(const SpriteTexture& t, float x, float y, float w, float h, float degrees, Vec2 pivot,
                    bool mirrorX, bool mirrorY, Color color);
 
     SDL_Renderer* renderer_;
     bool exact_;
+    size_t uploadBytesPerFrame_;
     int tile_;  // the largest tile side
     ViewRect view_;
     std::unique_ptr<Caches> caches_;

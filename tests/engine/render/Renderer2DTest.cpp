@@ -16,10 +16,11 @@ namespace {
 
 // A software target of the reference size and a renderer drawing on it.
 struct Target {
-    explicit Target(bool exact, int maxTile = Renderer2D::kMaxTile)
+    explicit Target(bool exact, int maxTile = Renderer2D::kMaxTile,
+                    size_t uploadBytesPerFrame = Renderer2D::kUploadBytesPerFrame)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
-          renderer(std::make_unique<Renderer2D>(sdl, exact, maxTile)) {}
+          renderer(std::make_unique<Renderer2D>(sdl, exact, maxTile, uploadBytesPerFrame)) {}
     ~Target() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);
@@ -84,6 +85,45 @@ TEST(Renderer2DTest, TiledPicture_DrawsAsTheWholeOne_PlainMirroredAndTurned) {
         }
         EXPECT_LE(Differences(whole, tiled, 24), c.allowed) << c.name;
     }
+}
+
+TEST(Renderer2DTest, LargerPicture_GoesUpATileAFrame_DrawnFromTheSmallerOneMeanwhile) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    auto tree = res.Load<Sprite>("art/tree.svg");
+    const float w = static_cast<float>(tree->pixelWidth());
+    const float h = static_cast<float>(tree->pixelHeight());
+    auto draw = [&](float scale) {
+        return [&, scale](Renderer2D& r) {
+            r.DrawSprite(*tree, 600, 200, w * scale, h * scale, 0.0f, {}, false, false, kWhite);
+        };
+    };
+    // One byte a frame: never more than one tile goes up in a frame.
+    Target tiled(false, 64, 1);
+    tiled.Frame(0.0, draw(1.0f));
+    ASSERT_EQ(tiled.renderer->TextureCount(), 1u);
+    const int bucket = tree->BucketOf(2.0f);
+    ASSERT_NE(bucket, tree->BucketOf(1.0f));
+    tiled.Frame(0.0, draw(2.0f));  // asks for the larger picture
+    for (int i = 0; i < 500 && !tree->Prepared(bucket); ++i) {
+        SDL_Delay(10);
+    }
+    ASSERT_TRUE(tree->Prepared(bucket));
+    int largerW = 0;
+    int largerH = 0;
+    tree->BucketSize(bucket, &largerW, &largerH);
+    const int tiles = ((largerW + 63) / 64) * ((largerH + 63) / 64);
+    ASSERT_GT(tiles, 1);
+    for (int frame = 1; frame < tiles; ++frame) {
+        tiled.Frame(0.0, draw(2.0f));
+        ASSERT_EQ(tiled.renderer->TextureCount(), 1u) << "after " << frame << " of " << tiles << " tiles";
+    }
+    tiled.Frame(0.0, draw(2.0f));
+    EXPECT_EQ(tiled.renderer->TextureCount(), 2u);
+    // Once up, it is the picture drawn whole.
+    Target whole(true);
+    whole.Frame(0.0, draw(2.0f));
+    tiled.Frame(0.0, draw(2.0f));
+    EXPECT_EQ(Differences(whole, tiled, 24), 0);
 }
 
 TEST(Renderer2DTest, RareFrames_StillLetGoOfTexturesOfGoneSpritesAndOldText) {
