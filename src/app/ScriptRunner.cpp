@@ -571,6 +571,24 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
             }
             return Step::Next;
         }
+        if (what == "in-view" && w.size() == 3) {
+            // Where the object stands (a figure's feet), as the main camera shows it.
+            GameObject* target = object(w[2]);
+            if (target == nullptr) {
+                return Fail(line, "no object " + w[2]);
+            }
+            Camera* camera = Camera::Main(world);
+            if (camera == nullptr) {
+                return Fail(line, "no camera shows " + w[2]);
+            }
+            const Vec3 at = target->position();
+            const Vec2 point = camera->WorldToScreen({at.x, at.y});
+            if (point.x < 0 || point.x > 1920 || point.y < 0 || point.y > 1080) {
+                return Fail(line, w[2] + " is out of view (at " + std::to_string(static_cast<int>(point.x)) +
+                                      ", " + std::to_string(static_cast<int>(point.y)) + ")");
+            }
+            return Step::Next;
+        }
         if (what == "time-scale" && w.size() == 3) {
             if (std::fabs(world.time().timeScale - Number(w[2])) > 1e-4) {
                 return Fail(line, "the time scale is " + std::to_string(world.time().timeScale));

@@ -6,7 +6,7 @@
 //   tap @Path | tap-screen X Y | press @Path | release @Path | select-item NAME
 //     (tap fails when the element is not active, not visible, off the screen or covered)
 //   expect checkpoint NAME | no-checkpoint NAME | scene N | item NAME | no-item NAME | flag NAME true|false |
-//          text @Path "..."
+//          text @Path "..." | in-view @Path (where the object stands is on the screen)
 //     | saved MEMBER "..." (a member of the save file on disk, after the saves asked for are
 //     written: systemInfo "language 0, sceneIndex 4", volume "bgmVol 1, sfxVol 1", inventory
 //     "Gel:0, Info 1918:1" by slot, scenesUnlocked "2, 3", checkPoints "SceneStarted, ...", hintID "0";

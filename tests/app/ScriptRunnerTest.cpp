@@ -145,6 +145,40 @@ TEST(ScriptRunnerTest, CheckpointExpectationsPassOnlyOnTheirSide) {
     }
 }
 
+// The view is 17.8 units wide and 10 tall about the camera at the origin.
+TEST(ScriptRunnerTest, InViewIsWhereTheObjectStandsOnTheScreen) {
+    struct Case {
+        const char* line;
+        int result;
+    };
+    const Case cases[] = {
+        {"expect in-view @Near", 0},
+        {"expect in-view @Beyond", 1},
+        {"expect in-view @Above", 1},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld w;
+        w.Build(R"([{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                     "components": [{"type": "Camera", "halfHeight": 5}]},
+                    {"name": "Near", "position": [8.5, -4.5, 0]},
+                    {"name": "Beyond", "position": [9.2, -2.6, 0]},
+                    {"name": "Above", "position": [0, 5.3, 0]}])");
+        std::string path = WriteScript("in_view_check.tws", std::string(c.line) + "\n");
+        std::string error;
+        std::optional<ScriptRunner> runner = ScriptRunner::Load(path, error);
+        ASSERT_TRUE(runner) << error;
+        testing::internal::CaptureStderr();
+        std::optional<int> done;
+        for (int frame = 0; frame < 10 && !done; ++frame) {
+            done = runner->Tick(w.world, GameProbe{});
+            w.Frames(1);
+        }
+        testing::internal::GetCapturedStderr();
+        ASSERT_TRUE(done) << c.line;
+        EXPECT_EQ(*done, c.result) << c.line;
+    }
+}
+
 TEST(ScriptRunnerTest, QuotedWordsKeepTheirSpaces) {
     std::string path = WriteScript("quoted.tws", "select-item \"Info 1918\"\nexpect item \"Dog Chew\"\n");
     std::string error;

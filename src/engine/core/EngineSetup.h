@@ -28,6 +28,9 @@ struct EngineOptions {
     // The name of the game's desktop entry, by which a Wayland desktop ties the window to its menu
     // entry and icon (an X11 desktop goes by the program's name); none when empty.
     std::string applicationId;
+    // Windowed: show each frame at the display's refresh (off only for benchmarks, which draw as
+    // fast as they can).
+    bool vsync = true;
     // A font file to use instead of the fontconfig look-up (Latin and Japanese).
     std::string latinFont;
     std::string cjkFont;

@@ -175,9 +175,17 @@ void Renderer2D::BeginFrame(int targetW, int targetH, Color background, double n
     view_ = Letterbox(targetW, targetH);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
+    if (view_.x == 0 && view_.y == 0 && view_.w == targetW && view_.h == targetH) {
+        // No bars: one pass over the target, not two.
+        SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
+                               255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_Rect clip{view_.x, view_.y, view_.w, view_.h};
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
                            255);

@@ -24,7 +24,7 @@ constexpr const char* kPadKeys[] = {"Pad A",     "Pad B",          "Pad Start", 
 }
 }  // namespace
 
-Window::Window(const EngineOptions& options) : headless_(options.headless) {
+Window::Window(const EngineOptions& options) : headless_(options.headless), vsync_(options.vsync) {
     if (headless_) {
         return;
     }
@@ -72,7 +72,8 @@ Window::Window(const EngineOptions& options) : headless_(options.headless) {
     if (!controllersStarted_) {
         std::fprintf(stderr, "timewalk: game controllers are not available: %s\n", SDL_GetError());
     }
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdlRenderer_ =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (vsync_ ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (sdlRenderer_ == nullptr) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
@@ -411,7 +412,7 @@ void Window::Present() {
     // Where the display does not hold the frame until its refresh (no vertical sync, or a driver
     // that ignores it), the frames are paced here instead of spinning as fast as the machine goes.
     const auto now = std::chrono::steady_clock::now();
-    if (now - lastPresent_ < framePeriod_ / 2) {
+    if (vsync_ && now - lastPresent_ < framePeriod_ / 2) {
         std::this_thread::sleep_until(lastPresent_ + framePeriod_);
         lastPresent_ = std::chrono::steady_clock::now();
     } else {

@@ -34,10 +34,11 @@ struct WindowPlacement {
 
 class Window {
 public:
-    // Opens the window (resizable, at the screen's full pixel density, vsync, accelerated where
-    // available, no larger than the screen) unless `options.headless`, and starts listening to game
-    // controllers. Throws std::runtime_error naming the SDL failure; an icon that cannot be read is
-    // reported on stderr and the window opens without it.
+    // Opens the window (resizable, at the screen's full pixel density, accelerated where available,
+    // with vsync unless the options turn it off, no larger than the screen) unless
+    // `options.headless`, and starts listening to game controllers. Throws std::runtime_error
+    // naming the SDL failure; an icon that cannot be read is reported on stderr and the window
+    // opens without it.
     explicit Window(const EngineOptions& options);
     ~Window();
     Window(const Window&) = delete;
@@ -55,7 +56,8 @@ public:
     Renderer2D& renderer();
     // The current target's size in pixels.
     void TargetSize(int* w, int* h) const;
-    // Shows the frame (windowed), at most once per refresh of the display; nothing when headless.
+    // Shows the frame (windowed), with vsync at most once per refresh of the display; nothing when
+    // headless.
     void Present();
     // Writes the last drawn frame's view (the letterboxed game area) as a PNG; false with `error`.
     bool SavePng(const std::string& path, std::string* error);
@@ -75,6 +77,7 @@ private:
     bool PushForegroundIfChanged(World& world);
 
     bool headless_;
+    bool vsync_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;

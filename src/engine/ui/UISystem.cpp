@@ -150,8 +150,8 @@ SDL_Surface* RenderTextSurface(const TextJob& job) {
     TTF_Font* f = job.fonts->Get(job.font, job.pixelSize);
     TextLayout layout =
         job.fonts->Layout(job.font, job.pixelSize, job.text->lineSpacing, job.wrapWidth, job.text->text());
-    int surfaceW = job.wrapWidth > 0.0f ? std::max(layout.width, static_cast<int>(std::ceil(job.wrapWidth)))
-                                        : layout.width;
+    // As wide as the widest line, not the rectangle: the rest would be blended for nothing every frame.
+    int surfaceW = std::max(layout.width, 1);
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, surfaceW, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr) {
@@ -416,11 +416,9 @@ void DrawText(DrawContext& ctx, const Text& text, const Rect& rect, float alpha)
     float top = ctx.view.y + (kCanvasRect.h - rect.y - rect.h) * ctx.scale;
     float h = rect.h * ctx.scale;
     float w = rect.w * ctx.scale;
+    // Placed by the alignment; wider than the rectangle it overflows evenly, as labels do.
     int ha = Halign(text.alignment);
-    if (tw > w || !text.wrap) {
-        // Wider than the rectangle: overflow evenly by the alignment, as labels do.
-        x += ha == 0 ? 0.0f : ha == 1 ? (w - tw) * 0.5f : w - tw;
-    }
+    x += ha == 0 ? 0.0f : ha == 1 ? (w - tw) * 0.5f : w - tw;
     int va = Valign(text.alignment);
     float y = va == 0 ? top : va == 1 ? top + (h - th) * 0.5f : top + h - th;
     ctx.r.DrawTexture(texture, std::round(x), std::round(y), static_cast<float>(tw), static_cast<float>(th),
