@@ -18,11 +18,13 @@ TEST(DialogueScript, TagsAreRemovedAndTheLaterSpeakerWins) {
         const char* text;
         int speaker;
     };
-    for (const Case& c : {Case{"[SpeakerKyle]Hello.", "Hello.", 0}, Case{"Hello.[SpeakerKyle]", "Hello.", 0},
-                          Case{"[SpeakerDoc]Hi [SpeakerKyle]there[SpeakerDoc]", "Hi there", 4},
-                          Case{"[SpeakerAna_Blue]Shh.", "Shh.", 3},
-                          Case{"No tag [Speaker] here.", "No tag [Speaker] here.", -1},
-                          Case{"[SpeakerAircraft]\r", "\r", 16}}) {
+    for (const Case& c :
+         {Case{"[SpeakerKyle]Hello.", "Hello.", 0}, Case{"Hello.[SpeakerKyle]", "Hello.", 0},
+          Case{"[SpeakerDoc]Hi [SpeakerKyle]there[SpeakerDoc]", "Hi there", 4},
+          Case{"[SpeakerAna_Blue]Shh.", "Shh.", 3},
+          Case{"No tag [Speaker] here.", "No tag [Speaker] here.", -1}, Case{"[SpeakerAircraft]\r", "\r", 16},
+          Case{"[SpeakerKyle_Uniform]Cold.", "Cold.", 17},
+          Case{"[SpeakerKyle_Uniform]Me.[SpeakerKyle]", "Me.", 17}}) {
         auto lines = ParseDialogueScript(c.line, kSpeakerTags);
         ASSERT_EQ(lines.size(), 1u) << c.line;
         EXPECT_EQ(lines[0].text, c.text);
