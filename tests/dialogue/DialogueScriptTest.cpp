@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "dialogue/SpeakerList.h"
 #include "engine/Engine.h"
+#include "engine/core/Node.h"
 
 namespace tw {
 namespace {
@@ -74,6 +78,63 @@ TEST(DialogueScript, EveryShippedScriptIsCleanAndHasBothLanguages) {
         ++scripts;
     }
     EXPECT_GT(scripts, 0);
+}
+
+std::string ReadContentFile(const std::string& path) {
+    std::ifstream in(std::string(TW_CONTENT_DIR) + "/" + path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The looks of Kyle's figures in a scene, and every dialogue script the scene names.
+void CollectKyleAndScripts(const Node& node, std::set<std::string>& kyles,
+                           std::vector<std::string>& scripts) {
+    if (node.IsObject()) {
+        if (const Node* prefab = node.Find("prefab");
+            prefab != nullptr && prefab->IsString() &&
+            (prefab->AsString() == "characters/Kyle" || prefab->AsString() == "characters/KyleUniform")) {
+            kyles.insert(prefab->AsString());
+        }
+        for (const char* key : {"textAssetENG", "textAssetJPN"}) {
+            if (const Node* script = node.Find(key); script != nullptr && script->IsString()) {
+                scripts.push_back(script->AsString());
+            }
+        }
+    }
+    if (node.IsObject() || node.IsArray()) {
+        for (size_t i = 0; i < node.Size(); ++i) {
+            CollectKyleAndScripts(node.At(i), kyles, scripts);
+        }
+    }
+}
+
+// Kyle's portrait shows the clothes his figure wears in the scene: the uniform from the forest to
+// the reconciliation (and home at night in between), his own clothes before and after.
+TEST(SpeakerList, KyleSpeaksInTheClothesHisFigureWearsInTheScene) {
+    constexpr int kKyle = 0;
+    constexpr int kKyleUniform = 17;
+    ASSERT_STREQ(kSpeakerTags[kKyleUniform], "[SpeakerKyle_Uniform]");
+    const Node index = Node::Parse(ReadContentFile("scenes/index.json"), "scenes/index.json");
+    std::set<std::string> looksSeen;
+    for (size_t i = 0; i < index.Find("scenes")->Size(); ++i) {
+        const std::string file = "scenes/" + index.Find("scenes")->At(i).Find("file")->AsString();
+        std::set<std::string> kyles;
+        std::vector<std::string> scripts;
+        CollectKyleAndScripts(Node::Parse(ReadContentFile(file), file), kyles, scripts);
+        if (kyles.empty()) {
+            continue;
+        }
+        ASSERT_EQ(kyles.size(), 1u) << file << " shows Kyle in both looks; its lines need choosing by hand";
+        const int wanted = *kyles.begin() == "characters/KyleUniform" ? kKyleUniform : kKyle;
+        looksSeen.insert(*kyles.begin());
+        for (const std::string& script : scripts) {
+            for (const ScriptLine& line : ParseDialogueScript(ReadContentFile(script), kSpeakerTags)) {
+                if (line.speaker == kKyle || line.speaker == kKyleUniform) {
+                    EXPECT_EQ(line.speaker, wanted) << file << ": " << script << ": " << line.text;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(looksSeen.size(), 2u);
 }
 
 TEST(SpeakerList, TableFollowsTheTagOrder) {
