@@ -55,6 +55,14 @@ TEST(DialogueScript, CheckNamesFileAndLineOfAnUnknownTagOrBrokenText) {
     EXPECT_EQ(problems[0].field, "line 2");
     EXPECT_NE(problems[0].message.find("[SpeakerKyel]"), std::string::npos);
     EXPECT_EQ(problems[1].field, "line 3");
+
+    // A reply ending in a line feed ends on an empty panel and no longer closes by itself.
+    for (const char* script : {"[SpeakerKyle]Hold on!\n", "One.\n[SpeakerDoc] \nThree."}) {
+        problems = CheckDialogueScript(script, kSpeakerTags, "d/05.en.txt");
+        ASSERT_EQ(problems.size(), 1u) << script;
+        EXPECT_EQ(problems[0].field, "line 2");
+        EXPECT_NE(problems[0].message.find("empty"), std::string::npos);
+    }
 }
 
 TEST(DialogueScript, EveryShippedScriptIsCleanAndHasBothLanguages) {
