@@ -623,7 +623,8 @@ ScriptRunner::Step ScriptRunner::Run(const Line& line, World& world, const GameP
         }
         return Fail(line,
                     "expect takes checkpoint NAME, no-checkpoint NAME, scene N, item NAME, no-item NAME, "
-                    "flag NAME true|false, shown @Path, hidden @Path, time-scale N, text @Path \"...\" or "
+                    "flag NAME true|false, shown @Path, hidden @Path, in-view @Path, time-scale N, text "
+                    "@Path \"...\" or "
                     "saved MEMBER \"...\"");
     }
     if (cmd == "dump-state") {

@@ -23,7 +23,7 @@ public:
     DialogueList* dList = nullptr;
     // Number of the dialogue being shown.
     int dialogueListID = 0;
-    std::array<const char*, 17> speakerIdentifiers = kSpeakerTags;
+    decltype(kSpeakerTags) speakerIdentifiers = kSpeakerTags;
 
     // Opens the panel on dialogue `dialogueID`, or lets it wait behind one still being read.
     void DisplayDialogue(int dialogueID);

@@ -95,6 +95,12 @@ std::vector<ContentProblem> CheckDialogueScript(std::string_view script, std::sp
             problems.push_back({file, "", place, "the line is not UTF-8 text"});
             continue;
         }
+        if (lines[i].text.find_first_not_of(" \t\r") == std::string::npos) {
+            problems.push_back({file, "", place,
+                                "the line is empty; it would be shown as an empty panel (a line feed at the "
+                                "end of the file makes an empty last line)"});
+            continue;
+        }
         size_t open = lines[i].text.find("[Speaker");
         if (open != std::string::npos) {
             size_t close = lines[i].text.find(']', open);

@@ -23,7 +23,8 @@ struct ScriptLine {
 std::vector<ScriptLine> ParseDialogueScript(std::string_view script, std::span<const char* const> tags);
 
 // What an author most likely got wrong in a script, each with `file` and the line number: text
-// that is not UTF-8, and a "[Speaker...]" that is not one of `tags` (shown to the player as is).
+// that is not UTF-8, a "[Speaker...]" that is not one of `tags` (shown to the player as is), and a
+// line with no words (an empty panel, most often from a line feed ending the file).
 std::vector<ContentProblem> CheckDialogueScript(std::string_view script, std::span<const char* const> tags,
                                                 const std::string& file);
 

@@ -16,13 +16,14 @@ namespace tw {
 
 inline constexpr const char* kSpeakerListPath = "speakers/speakers.json";
 
-// The seventeen speaker tags, in table order; a tag selects the speaker at its position.
-inline constexpr std::array<const char*, 17> kSpeakerTags = {
-    "[SpeakerKyle]",    "[SpeakerAna]",          "[SpeakerAna_Hospital]",  "[SpeakerAna_Blue]",
-    "[SpeakerDoc]",     "[SpeakerMax_Puppy]",    "[SpeakerMax_Adult]",     "[SpeakerNaomi]",
-    "[SpeakerJikyle]",  "[SpeakerNaolami_Side]", "[SpeakerNaolami_Front]", "[SpeakerDelanna]",
-    "[SpeakerLex]",     "[SpeakerEnemy]",        "[SpeakerRadio]",         "[SpeakerSoul]",
-    "[SpeakerAircraft]"};
+// The speaker tags, in table order; a tag selects the speaker at its position. New looks go at the
+// end, so that every other tag keeps its position.
+inline constexpr std::array<const char*, 18> kSpeakerTags = {
+    "[SpeakerKyle]",     "[SpeakerAna]",          "[SpeakerAna_Hospital]",  "[SpeakerAna_Blue]",
+    "[SpeakerDoc]",      "[SpeakerMax_Puppy]",    "[SpeakerMax_Adult]",     "[SpeakerNaomi]",
+    "[SpeakerJikyle]",   "[SpeakerNaolami_Side]", "[SpeakerNaolami_Front]", "[SpeakerDelanna]",
+    "[SpeakerLex]",      "[SpeakerEnemy]",        "[SpeakerRadio]",         "[SpeakerSoul]",
+    "[SpeakerAircraft]", "[SpeakerKyle_Uniform]"};
 
 struct SpeakerList {
     std::vector<Speaker> speakers;

@@ -59,6 +59,10 @@ void PlayerControl::Idle() {
     idle = true;
 }
 
+void PlayerControl::FaceTowards(float x) {
+    Face(x >= gameObject()->position().x);
+}
+
 void PlayerControl::Face(bool right) {
     Vec2& scale = gameObject()->transform().localScale;
     scale.x = right ? std::fabs(scale.x) : -std::fabs(scale.x);

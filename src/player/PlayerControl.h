@@ -43,6 +43,8 @@ public:
     void WalkLeft();
     void WalkRight();
     void Idle();
+    // Turns to face the horizontal position x (someone he talks to), whatever he is doing.
+    void FaceTowards(float x);
     void StartParticles();
     // Called by events of the character's animations.
     void IdleParticles();

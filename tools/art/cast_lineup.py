@@ -14,7 +14,7 @@ PAGE_W = 17.8
 # pages of figures: (prefab, portrait or None, controller override or None)
 PAGES = [
     [("Kyle", "kyle"), ("Anna", "ana"), ("AnnaHospital", "ana_hospital"), ("AnnaBlue", "ana_blue"), ("Doctor", "doc")],
-    [("Naomi", "naomi"), ("MaxPuppy", "max_puppy"), ("MaxAdult", "max_adult"), ("Baby", None), ("KyleUniform", "kyle")],
+    [("Naomi", "naomi"), ("MaxPuppy", "max_puppy"), ("MaxAdult", "max_adult"), ("Baby", None), ("KyleUniform", "kyle_uniform")],
     [("Jikyle", "jikyle"), ("Lex", "lex"), ("Delanna", "delanna"), ("NaolamiSide", "naolami_side"), ("NaolamiFront", "naolami_front")],
     [("NaolamiSoul", "soul"), ("NaolamiSoulFront", None), ("EnemySoldier", "enemy"), ("MapSoldier", None), ("SoldierA", None), ("SoldierB", None), ("SoldierC", None)],
 ]

@@ -166,6 +166,9 @@ def build():
     draw_biplane(s, 1.0)
     s.end()
     s.save("faces/aircraft.svg")
+
+    # Kyle in 1918: the same face over the plain uniform the journey gave him
+    face_human("kyle_uniform", chars.KYLE_UNIFORM, WAR)
     if chars.GID_START[0] is not None:
         import common
         common._gid[0] = chars.GID_START[0] + chars.GRADIENTS_USED

@@ -32,9 +32,11 @@ OAK_X, MEMORIAL_X, TUB_X, NAOMI_X, KYLE_X, ANNA_X, PICNIC_X = -8.5, -6.2, -2.4, 
 L = "@LastScene"
 NAOMI_CTRL = anim_path(CH, "naomi_park.controller.json")
 
-# Shown in the order 3, 0, 1, 5, 2, 4.
+# Shown in the order 3, 0, 1, 5, 2, 4; 6 to 8 answer taps on Naomi and Anna.
 DIALOGUES = [("00_naomi_washes_max", None), ("01_the_park_looks_different", None),
-             ("02_a_lady", None), ("03_six_years_later", None), ("04_lunch", None), ("05_home_1919", None)]
+             ("02_a_lady", None), ("03_six_years_later", None), ("04_lunch", None), ("05_home_1919", None),
+             ("06_naomi_hold_his_tail", None), ("07_naomi_mud", None), ("08_anna_lunch_soon", None)]
+NAOMI_REPLIES, ANNA_REPLIES = [6, 7], [8]
 
 
 def parallaxed(x, y, z):
@@ -185,7 +187,7 @@ def memorial():
 def people():
     naomi = instance("characters/Naomi", "Naomi", (NAOMI_X, GROUND), scale=(-1, 1), controller=NAOMI_CTRL, add=[
         box((1.2, 2.6), offset=(0, 1.3), tap=True, onTap=[call("@Naomi", "SmartReply", "Reply")]),
-        reply(clip=TAP_LOOK, hop=0.12)])
+        reply(lines=NAOMI_REPLIES, clip=TAP_LOOK, hop=0.12)])
     m = instance("characters/MaxAdult", "Max", (TUB_X - 0.1, GROUND + 0.45),
                  controller=anim_path(CH, "max_tub.controller.json"), add=[
                      box((1.8, 1.8), offset=(0, 1.0), tap=True,
@@ -193,7 +195,7 @@ def people():
                      reply(clip="audio/sfx/dog_bark.ogg")])
     anna = instance("characters/AnnaBlue", "Anna", (ANNA_X, GROUND), order_base=60, scale=(-1, 1), add=[
         box((1.2, 3.9), offset=(0, 1.9), tap=True, onTap=[call("@Anna", "SmartReply", "Reply")]),
-        reply(clip=TAP_LOOK, hop=0.1)])
+        reply(lines=ANNA_REPLIES, clip=TAP_LOOK, hop=0.1)])
     kyle = {"prefab": "characters/Kyle", "name": "Kyle", "tag": "Player", "position": [KYLE_X, GROUND, 0],
             "scale": [-1, 1], "addComponents": [
                 body("Kinematic", gravity=0, freeze=True),

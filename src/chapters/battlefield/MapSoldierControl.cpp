@@ -81,9 +81,30 @@ Task MapSoldierControl::FirstDialoguePart() {
 }
 
 void MapSoldierControl::SendJikyleToRescue() {
-    if (!GameManager::instance->HasCheckPoint(CheckPoints::BFDJikyle01Done) || clicked) {
+    if (clicked) {
         return;
     }
+    const GameManager& game = *GameManager::instance;
+    if (!game.HasCheckPoint(CheckPoints::BFDJikyle01Done)) {
+        // Tapped while Jikyle and Lex are still on their way to the ditch: a player who has just
+        // heard "we're bringing him in" taps the wounded man, and is answered "we're coming". The
+        // tap is kept and sends them on the moment they are there, instead of being lost.
+        if (game.HasCheckPoint(CheckPoints::BFDJikyle01Clicked) && !IsSequenceRunning("SendOnceAtTheDitch")) {
+            StartSequence("SendOnceAtTheDitch", SendOnceAtTheDitch());
+        }
+        return;
+    }
+    Send();
+}
+
+Task MapSoldierControl::SendOnceAtTheDitch() {
+    co_await WaitUntil([] { return GameManager::instance->HasCheckPoint(CheckPoints::BFDJikyle01Done); });
+    if (!clicked) {
+        Send();
+    }
+}
+
+void MapSoldierControl::Send() {
     clicked = true;
     if (tapAreaS != nullptr) {
         tapAreaS->SetTapArea(false);

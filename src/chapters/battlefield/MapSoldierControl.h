@@ -42,7 +42,8 @@ public:
     void TimeToMove();
     void FirstDialogueSegment();
     // His tap: once BFDJikyle01Done is recorded, sends Jikyle (event 3) and records
-    // BFDJikyle2Activated, once.
+    // BFDJikyle2Activated, once. A tap after BFDJikyle01Clicked, while Jikyle is still walking to
+    // the ditch, does this as soon as BFDJikyle01Done is recorded.
     void SendJikyleToRescue();
     void AttachToJikyle();
     void DetatchFromJikyle();
@@ -61,6 +62,8 @@ public:
     void OnTriggerEnter2D(GameObject* other) override;
 
 private:
+    void Send();
+    Task SendOnceAtTheDitch();
     void Wounded();
     Task MineExplosion();
     Task FirstDialoguePart();

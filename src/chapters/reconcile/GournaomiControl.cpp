@@ -8,6 +8,7 @@
 #include "core/SmartSave.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
+#include "player/PlayerControl.h"
 
 namespace tw {
 
@@ -51,6 +52,8 @@ void GournaomiControl::Awake() {
     soulAnim = naolamiSoul != nullptr ? naolamiSoul->GetComponent<Animator>() : nullptr;
     GameObject* audio = FindWithTag("AudioPlayer");
     systemSoundS = audio != nullptr ? audio->GetComponent<SystemSoundControl>() : nullptr;
+    GameObject* player = FindWithTag("Player");
+    playerS = player != nullptr ? player->GetComponent<PlayerControl>() : nullptr;
 }
 
 void GournaomiControl::PlayItemUseSound() {
@@ -105,12 +108,14 @@ void GournaomiControl::GiveCigar() {
 }
 
 void GournaomiControl::MoveLeft() {
+    Face(true);
     anim->SetBool(kWalk, true);
     smartS->MasterMoveRigidBody(-kWalkSpeed, 0.0f);
     movingLeft = true;
 }
 
 void GournaomiControl::MoveRight() {
+    Face(false);
     anim->SetBool(kWalk, true);
     smartS->MasterMoveRigidBody(kWalkSpeed, 0.0f);
     movingLeft = false;
@@ -136,13 +141,11 @@ void GournaomiControl::Face(bool left) {
 }
 
 void GournaomiControl::Touch(GameObject* other) {
-    // He turns to face the way he now walks, so touching a boundary again (placed inside it, or
+    // He walks away from the boundary he touched, so touching it again (placed inside it, or
     // stopped there) never sets him walking backwards.
     if (other->tag() == "LeftBoundary") {
-        Face(false);
         MoveRight();
     } else if (other->tag() == "RightBoundary") {
-        Face(true);
         MoveLeft();
     }
 }
@@ -184,9 +187,43 @@ void GournaomiControl::FrontSmokeInactive() {
     smartS->MasterStopParticles(kFrontSmoke);
 }
 
+// Kyle's controls are hidden by then. The step back has a time limit: his walking limits may stop
+// him short of the place, and the conversation must open all the same.
+Task GournaomiControl::TalkingPlace(bool sideView) {
+    if (playerS == nullptr) {
+        co_return;
+    }
+    GameObject* kyle = playerS->gameObject();
+    const float x = gameObject()->position().x;
+    float side = kyle->position().x >= x ? 1.0f : -1.0f;
+    if (std::fabs(kyle->position().x - x) < kTalkDistance) {
+        const float room = side * kTalkDistance + x;
+        if (playerS->playerClamp && (room < playerS->minPos.x || room > playerS->maxPos.x)) {
+            side = -side;
+        }
+        const float place = side * kTalkDistance + x;
+        if (side > 0.0f) {
+            playerS->WalkRight();
+        } else {
+            playerS->WalkLeft();
+        }
+        const float until = time().time + kStepBackSeconds;
+        while (time().time < until &&
+               (side > 0.0f ? kyle->position().x < place : kyle->position().x > place)) {
+            co_await NextFrame{};
+        }
+        playerS->Idle();
+    }
+    playerS->FaceTowards(x);
+    if (sideView) {
+        Face(side < 0.0f);
+    }
+}
+
 Task GournaomiControl::MyCigarDialogue() {
     tapAreaS->SetTapArea(false);
     smartS->MasterEventCallBack(kCutSceneBegins);
+    co_await TalkingPlace(true);
     co_await WaitSeconds(1.0f);
     smartS->MasterInitiateDialogue(kCigarDialogue);
     co_await WaitWhile(DialogueOpen);
@@ -200,6 +237,7 @@ Task GournaomiControl::DelanaJikyleAreYouThereDialogue() {
     smartS->MasterEventCallBack(kCutSceneBegins);
     ActivateFront();
     FrontSmokeActive();
+    co_await TalkingPlace(false);
     co_await WaitSeconds(3.0f);
     smartS->MasterInitiateDialogue(kAreYouThereDialogue);
     co_await WaitWhile(DialogueOpen);
@@ -220,6 +258,7 @@ void GournaomiControl::StartLastPart() {
 Task GournaomiControl::LastPart() {
     ActivateFront();
     FrontSmokeActive();
+    co_await TalkingPlace(false);
     co_await WaitSeconds(1.0f);
     smartS->MasterInitiateDialogue(kLastPartDialogue);
     co_await WaitWhile(DialogueOpen);
@@ -290,9 +329,8 @@ void GournaomiControl::CigarIsCompleteSegment() {
         return;
     }
     // The light was given and the conversation it opens was not finished: it opens again, as it
-    // did then (its hint is a cut-scene's, so nothing would point a player at him). He faces Kyle
-    // and walks on towards him afterwards, staying in view.
-    Face(true);
+    // did then (its hint is a cut-scene's, so nothing would point a player at him). He walks on
+    // towards Kyle afterwards, staying in view.
     movingLeft = true;
     Stop();
     StartSequence("MyCigarDialogue", MyCigarDialogue());

@@ -6,8 +6,10 @@
 // fades (dialogue 5), the memory left for Kyle and the farewell (dialogue 6); once the memory is
 // picked up action list 0 ends the story.
 //
-// Pacing: he walks at 0.7 units a second and turns about on touching the objects tagged
-// "LeftBoundary" and "RightBoundary". During a conversation his tap area is off.
+// Pacing: he walks at 0.7 units a second, facing the way he walks, and turns about on touching the
+// objects tagged "LeftBoundary" and "RightBoundary". During a conversation his tap area is off,
+// and as each one begins Kyle (tag "Player") turns to him, first stepping back to kTalkDistance
+// where the sergeant stopped on or beside him.
 // Sprite fade groups: 0 side view, 1 front view, 2 the cigar, 3 and 4 the war's marks on the field
 // (faded out in the last part), 5 the grass and flowers (faded in). Particle effects: 0 smoke in
 // the side view, 1 in the front view, 2 to 9 the field's smoke and mist. Objects: 0 switched off, 1
@@ -22,6 +24,7 @@ namespace tw {
 
 class Animator;
 class Collider2D;
+class PlayerControl;
 class SmartSave;
 class SmartUtilities;
 class SystemSoundControl;
@@ -38,6 +41,9 @@ public:
     static constexpr float kCigarTalkAgainX = 1.5f;
     // Game time a restore's instant fades take to run before the next fades may be asked for.
     static constexpr float kRestoreFadeSeconds = 0.2f;
+    // How far apart the two stand to talk (world units), and the longest Kyle walks to get there.
+    static constexpr float kTalkDistance = 2.2f;
+    static constexpr float kStepBackSeconds = 1.0f;
     static constexpr int kWrongItemDialogue = 0;
     static constexpr int kCigarDialogue = 1;
     static constexpr int kAreYouThereDialogue = 2;
@@ -56,13 +62,14 @@ public:
     bool lastPart = false;
 
     // Found when created: on his own object, the soul's controller (boolean "appear"), the
-    // interface sounds (tag "AudioPlayer").
+    // interface sounds (tag "AudioPlayer"), Kyle (tag "Player", none in some tests).
     SmartUtilities* smartS = nullptr;
     SmartSave* saveS = nullptr;
     SystemSoundControl* systemSoundS = nullptr;
     Animator* anim = nullptr;
     Animator* soulAnim = nullptr;
     Collider2D* tapAreaS = nullptr;
+    PlayerControl* playerS = nullptr;
 
     // The tap on the sergeant.
     void GiveCigar();
@@ -100,6 +107,7 @@ private:
     void Face(bool left);
     void StartLastPart();
     void EndLayout();
+    Task TalkingPlace(bool sideView);
     Task MyCigarDialogue();
     Task DelanaJikyleAreYouThereDialogue();
     Task LastPart();

@@ -122,6 +122,29 @@ TEST_F(MapSoldierTest, TapSendsJikyleOnlyOnceHisFirstWalkIsDone) {
     EXPECT_FALSE(Fired(events[3]));
 }
 
+// A tap while Jikyle and Lex are still walking to the ditch (after his "we're bringing him in")
+// is kept: they are sent the moment they get there, once, and a second early tap adds nothing.
+TEST_F(MapSoldierTest, TapWhileJikyleIsStillOnHisWayIsKeptUntilHeIsAtTheDitch) {
+    Start();
+    Record(CheckPoints::BFDJikyle01Clicked);
+    control->SendJikyleToRescue();
+    w.Seconds(3.0f);
+    control->SendJikyleToRescue();
+    EXPECT_FALSE(Fired(events[3]));
+    EXPECT_FALSE(Recorded(CheckPoints::BFDJikyle2Activated));
+    EXPECT_TRUE(tap->tapArea());
+
+    Record(CheckPoints::BFDJikyle01Done);
+    w.Frames(2);
+    EXPECT_TRUE(Fired(events[3]));
+    EXPECT_TRUE(Recorded(CheckPoints::BFDJikyle2Activated));
+    EXPECT_FALSE(tap->tapArea());
+    events[3]->SetActive(true);
+    w.Seconds(1.0f);
+    control->SendJikyleToRescue();
+    EXPECT_FALSE(Fired(events[3]));
+}
+
 TEST_F(MapSoldierTest, RestoresLayHimDownAndOnlyTheMineRestoreReplaysTheDialogue) {
     GameObject* carried = Child("Carried");
     carried->SetLocalPosition({7.0f, 3.0f, 0.0f});

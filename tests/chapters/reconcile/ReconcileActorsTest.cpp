@@ -210,6 +210,51 @@ TEST_F(ReconcileActorsTest, WrongItemsAnswerAndConsumeNothingThenCigarAndMatches
     EXPECT_EQ(tally->Of("show"), 1);
 }
 
+// As a conversation begins, Kyle, where the tap left him, turns to the sergeant (standing at 0), who
+// turns to him; where they stood on or beside each other Kyle first steps back, on the side his
+// walking limits leave room on.
+struct TalkCase {
+    const char* name;
+    float kyleX;
+    float limit;   // Kyle's right walking limit
+    float placeX;  // where he talks from
+};
+
+class ReconcileTalkTest : public ReconcileActorsTest, public ::testing::WithParamInterface<TalkCase> {};
+
+TEST_P(ReconcileTalkTest, KyleStepsBackToTalkAndTheyFaceEachOther) {
+    const TalkCase& c = GetParam();
+    Add(R"([{"name": "Kyle", "tag": "Player", "position": [)" + std::to_string(c.kyleX) + R"(, -2.6, 0],
+             "components": [
+               {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0, "freezeRotation": true},
+               {"type": "PlayerControl", "pPortals": [], "playerClamp": true, "minPos": [-8, 0],
+                "maxPos": [)" +
+        std::to_string(c.limit) + R"(, 0]}]}])");
+    GournaomiControl* sergeant = Build(8);
+    Record({CheckPoints::RCNCigarGiven});
+    sergeant->cigarIsGiven = true;
+    Start();
+    Hold(kMatches);
+    sergeant->GiveCigar();
+    SecondsUntil([&] { return !OpenDialogue().empty(); }, 3.0f);
+    const GameObject* kyle = w.world.FindByPath("Scene/Kyle");
+    EXPECT_NEAR(kyle->position().x, c.placeX, 0.15f);
+    EXPECT_EQ(kyle->transform().localScale.x > 0.0f, c.placeX < 0.0f) << "Kyle faces him";
+    EXPECT_EQ(Facing() > 0.0f, c.placeX > 0.0f) << "he faces Kyle";
+    EXPECT_NEAR(X(), 0.0f, 0.01f);
+    CloseDialogue();
+    EXPECT_TRUE(Walking());
+    EXPECT_EQ(Facing() > 0.0f, Speed() > 0.0f) << "he walks on the way he faces";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ReconcileTalkTest,
+    ::testing::Values(TalkCase{"OnHisRight", 0.5f, 8.0f, GournaomiControl::kTalkDistance},
+                      TalkCase{"OnHisLeft", -1.0f, 8.0f, -GournaomiControl::kTalkDistance},
+                      TalkCase{"FarOnHisRight", 5.0f, 8.0f, 5.0f},
+                      TalkCase{"NoRoomOnHisRight", 0.5f, 1.5f, -GournaomiControl::kTalkDistance}),
+    [](const ::testing::TestParamInfo<TalkCase>& info) { return info.param.name; });
+
 TEST_F(ReconcileActorsTest, ConversationsInOrderThenTheLastPartEndsOnlyOnceTheMemoryIsTaken) {
     GournaomiControl* sergeant = Build();
     Record({CheckPoints::RCNCigarGiven, CheckPoints::RCNCigarComplete});
