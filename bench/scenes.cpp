@@ -2,7 +2,8 @@
 //   openings  every scene's time from the load request to its first frame, and the worst frame in
 //             the three seconds of play after it (the boot and title scenes from a start, each
 //             chapter and the end scene by the checkpoint jump), headless without drawing and in a
-//             window. Aim: under 100 ms to the first frame, no frame over 16 ms after it.
+//             window, with the memory after each and the peak. Aim: under 100 ms to the first
+//             frame, no frame over 16 ms after it.
 //   loads     100 scene loads back to back through the loading scene, as the game goes from one
 //             to the next (the chapters and the end scene in turn, 30 frames each), every frame drawn: memory
 //             after every tenth load and the peak. Aim: flat.
@@ -185,14 +186,13 @@ bool OpenAndPlay(int scene, bool window) {
     std::string worstPart;
     tw::FrameSummary frames;
     double openedAt = 0.0;
+    double resident = 0.0;
     const bool ok = Play(setup, [&](tw::World& world) {
         const tw::SceneOpenTime* o = OpeningOf(world, scene);
         if (o == nullptr) {
             if (scene == kEndScene && world.activeSceneIndex() == kEndScene - 1 &&
-                !world.sceneLoadPending() && tw::GameManager::instance != nullptr) {
-                // As the last chapter ends: through the loading scene, which gets the next one ready.
-                tw::GameManager::instance->sceneToOpen = kEndScene;
-                world.LoadScene(tw::SceneFlow::kLoadingScene);
+                !world.sceneLoadPending()) {
+                OpenThroughLoading(world, kEndScene);
             }
             return world.time().unscaledTime > 60.0;
         }
@@ -201,6 +201,7 @@ bool OpenAndPlay(int scene, bool window) {
         }
         seen = *o;
         frames = world.stats().Recent();
+        resident = ResidentMb();
         if (o->worstAfterPart >= 0) {
             worstPart = world.stats().PartName(o->worstAfterPart);
         }
@@ -212,24 +213,19 @@ bool OpenAndPlay(int scene, bool window) {
     }
     std::printf(
         "    scene %2d: %7.1f ms to the first frame, then worst %7.2f ms (%s); last %ld frames: median %.2f, "
-        "99th %.2f\n",
+        "99th %.2f; %.0f MB resident\n",
         scene, seen->ms, seen->worstAfterMs, worstPart.empty() ? "no frame" : worstPart.c_str(),
-        frames.frames, frames.medianMs, frames.p99Ms);
+        frames.frames, frames.medianMs, frames.p99Ms, resident);
     return true;
 }
 
-bool Openings(bool headlessOnly) {
-    std::vector<bool> windows = {false};
-    if (!headlessOnly && HasDisplay()) {
-        windows.push_back(true);
-    }
+bool Openings(bool window) {
+    std::printf("openings, %s:\n", window ? "in a window" : "headless, not drawn");
     bool ok = true;
-    for (bool window : windows) {
-        std::printf("openings, %s:\n", window ? "in a window" : "headless, not drawn");
-        for (int scene = 0; scene <= kEndScene; ++scene) {
-            ok = OpenAndPlay(scene, window) && ok;
-        }
+    for (int scene = 0; scene <= kEndScene; ++scene) {
+        ok = OpenAndPlay(scene, window) && ok;
     }
+    std::printf("  peak %.0f MB\n", PeakMb());
     return ok;
 }
 
@@ -330,12 +326,14 @@ int main(int argc, char** argv) {
     const bool window = !headlessOnly && HasDisplay();
     bool ok = true;
     for (const std::string& part : parts) {
-        ok = InChild([&] {
-                 return part == "openings" ? Openings(headlessOnly)
-                        : part == "loads"  ? Loads(window)
-                                           : Story(window);
-             }) &&
-             ok;
+        if (part == "openings") {
+            ok = InChild([] { return Openings(false); }) && ok;
+            if (window) {
+                ok = InChild([] { return Openings(true); }) && ok;
+            }
+        } else {
+            ok = InChild([&] { return part == "loads" ? Loads(window) : Story(window); }) && ok;
+        }
     }
     return ok ? 0 : 1;
 }
