@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -85,12 +86,40 @@ void GameObject::SetActive(bool on) {
     }
 }
 
+namespace {
+// A copy of a short list kept on the stack: pooled objects are switched on and off with every shot,
+// and a switch should not allocate. Longer lists go to the heap.
+template <typename T>
+class ShortCopy {
+public:
+    template <typename Range, typename Get>
+    ShortCopy(const Range& range, Get get) : size_(range.size()) {
+        if (size_ > kInline) {
+            heap_.reserve(size_);
+        }
+        size_t i = 0;
+        for (const auto& item : range) {
+            if (size_ > kInline) {
+                heap_.push_back(get(item));
+            } else {
+                inline_[i++] = get(item);
+            }
+        }
+    }
+    const T* begin() const { return size_ > kInline ? heap_.data() : inline_.data(); }
+    const T* end() const { return begin() + size_; }
+
+private:
+    static constexpr size_t kInline = 16;
+    size_t size_;
+    std::array<T, kInline> inline_{};
+    std::vector<T> heap_;
+};
+}  // namespace
+
 void GameObject::Activate(bool becomingActive) {
     // Iterate over copies: a hook may add components or children, or switch this object again.
-    std::vector<Component*> list;
-    for (const auto& c : components_) {
-        list.push_back(c.get());
-    }
+    const ShortCopy<Component*> list(components_, [](const auto& c) { return c.get(); });
     for (Component* c : list) {
         if (becomingActive) {
             if (activeInHierarchy() != true) {
@@ -117,7 +146,7 @@ void GameObject::Activate(bool becomingActive) {
         }
         world_->Relist(c);
     }
-    std::vector<GameObject*> kids = children_;
+    const ShortCopy<GameObject*> kids(children_, [](GameObject* child) { return child; });
     for (GameObject* child : kids) {
         if (child->activeSelf_ && child->parent_ == this) {
             child->Activate(becomingActive);

@@ -445,7 +445,10 @@ bool World::IsSequenceRunning(const Component* owner, const std::string& name) c
 
 void World::ResumeSequences() {
     detail::SetClock(time_.time, time_.unscaledTime);
-    std::vector<Sequence*> snapshot;
+    // A copy, since a resumed sequence may start others; kept between frames so a frame allocates
+    // nothing for it.
+    std::vector<Sequence*>& snapshot = sequenceSnapshot_;
+    snapshot.clear();
     for (auto& s : sequences_) {
         snapshot.push_back(s.get());
     }

@@ -230,6 +230,7 @@ private:
     std::vector<uint64_t> pendingStart_;
     std::vector<uint64_t> pendingDestroy_;
     std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::vector<Sequence*> sequenceSnapshot_;
     struct PendingInvoke {
         uint64_t component;
         std::string op;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 
 #include "engine/core/EngineSetup.h"
@@ -45,7 +46,7 @@ float Cross(Vec2 o, Vec2 a, Vec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-float SignedArea(const std::vector<Vec2>& pts) {
+float SignedArea(std::span<const Vec2> pts) {
     float area = 0.0f;
     for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         area += pts[j].x * pts[i].y - pts[i].x * pts[j].y;
@@ -101,7 +102,7 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> pts) {
     return out;
 }
 
-bool UsablePiece(const std::vector<Vec2>& pts) {
+bool UsablePiece(std::span<const Vec2> pts) {
     if (std::fabs(SignedArea(pts)) < kMinPieceArea) {
         return false;
     }
@@ -204,9 +205,58 @@ struct PhysicsSystem::Impl : public b2ContactListener {
     }
 
     BodyRec& BodyFor(GameObject* object) {
-        BodyRec& rec = bodies[object->id()];
-        rec.object = object;
-        return rec;
+        auto it = bodies.find(object->id());
+        if (it == bodies.end()) {
+            it = Recycled(bodies, spareBodies, object->id());
+        }
+        it->second.object = object;
+        return it->second;
+    }
+
+    // Pooled projectiles switch their colliders and bodies on and off with every shot: the records'
+    // map nodes are kept and used again, so a shot allocates nothing once the pools have been through
+    // one round. A reused collider record keeps its fixture list's storage.
+    template <typename Map>
+    static typename Map::iterator Recycled(Map& map, std::vector<typename Map::node_type>& spare,
+                                           const typename Map::key_type& id) {
+        if (spare.empty()) {
+            return map.try_emplace(id).first;
+        }
+        typename Map::node_type node = std::move(spare.back());
+        spare.pop_back();
+        node.key() = id;
+        auto storage = Reset(node.mapped());
+        auto it = map.insert(std::move(node)).position;
+        Restore(it->second, std::move(storage));
+        return it;
+    }
+    static std::vector<b2Fixture*> Reset(ColliderRec& rec) {
+        std::vector<b2Fixture*> fixtures = std::move(rec.fixtures);
+        fixtures.clear();
+        rec = ColliderRec{};
+        return fixtures;
+    }
+    static void Restore(ColliderRec& rec, std::vector<b2Fixture*> fixtures) {
+        rec.fixtures = std::move(fixtures);
+    }
+    static bool Reset(BodyRec& rec) {
+        rec = BodyRec{};
+        return true;
+    }
+    static void Restore(BodyRec&, bool) {}
+    static bool Reset(Touch& touch) {
+        touch = Touch{};
+        return true;
+    }
+    static void Restore(Touch&, bool) {}
+
+    template <typename Map>
+    static void Retire(Map& map, std::vector<typename Map::node_type>& spare, typename Map::iterator it) {
+        if (spare.size() < kSpareRecords) {
+            spare.push_back(map.extract(it));
+        } else {
+            map.erase(it);
+        }
     }
 
     void DestroyFixtures(ColliderRec& rec) {
@@ -230,7 +280,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
         if (it->second.body) {
             b2world.DestroyBody(it->second.body);
         }
-        bodies.erase(it);
+        Retire(bodies, spareBodies, it);
     }
 
     void RemoveColliderRec(uint64_t id) {
@@ -240,7 +290,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
         }
         uint64_t objectId = it->second.bodyObject.id();
         DestroyFixtures(it->second);
-        colliders.erase(it);
+        Retire(colliders, spareColliders, it);
         DropBodyIfUnused(objectId);
     }
 
@@ -304,16 +354,19 @@ struct PhysicsSystem::Impl : public b2ContactListener {
         }
     }
 
-    void AddPolygonFixture(ColliderRec& rec, const std::vector<Vec2>& pts, b2FixtureDef& def) {
+    // A convex piece of at most b2_maxPolygonVertices corners; its corners are copied on the stack,
+    // since pooled colliders build their fixtures again with every shot.
+    void AddPolygonFixture(ColliderRec& rec, std::span<const Vec2> pts, b2FixtureDef& def) {
         if (!UsablePiece(pts)) {
             return;
         }
-        std::vector<b2Vec2> verts;
-        for (Vec2 p : pts) {
-            verts.push_back(ToB2(p));
+        std::array<b2Vec2, b2_maxPolygonVertices> verts;
+        const size_t count = std::min(pts.size(), verts.size());
+        for (size_t i = 0; i < count; ++i) {
+            verts[i] = ToB2(pts[i]);
         }
         b2PolygonShape poly;
-        poly.Set(verts.data(), static_cast<int32>(verts.size()));
+        poly.Set(verts.data(), static_cast<int32>(count));
         def.shape = &poly;
         rec.fixtures.push_back(rec.body->CreateFixture(&def));
     }
@@ -332,10 +385,9 @@ struct PhysicsSystem::Impl : public b2ContactListener {
             case ColliderShape::Kind::Box: {
                 Vec2 h = s.size * 0.5f;
                 Vec2 c = s.offset;
-                AddPolygonFixture(rec,
-                                  {scaled(c + Vec2{-h.x, -h.y}), scaled(c + Vec2{h.x, -h.y}), scaled(c + h),
-                                   scaled(c + Vec2{-h.x, h.y})},
-                                  def);
+                const std::array<Vec2, 4> corners{scaled(c + Vec2{-h.x, -h.y}), scaled(c + Vec2{h.x, -h.y}),
+                                                  scaled(c + h), scaled(c + Vec2{-h.x, h.y})};
+                AddPolygonFixture(rec, corners, def);
                 break;
             }
             case ColliderShape::Kind::Circle: {
@@ -364,7 +416,8 @@ struct PhysicsSystem::Impl : public b2ContactListener {
                     AddPolygonFixture(rec, pts, def);
                 } else {
                     for (const auto& tri : Triangulate(pts)) {
-                        AddPolygonFixture(rec, {tri[0], tri[1], tri[2]}, def);
+                        const std::array<Vec2, 3> corners{tri[0], tri[1], tri[2]};
+                        AddPolygonFixture(rec, corners, def);
                     }
                 }
                 break;
@@ -444,8 +497,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
 
     // Box2D makes no contacts between two bodies that are not dynamic; triggers there (a moving
     // kinematic body in a static or kinematic area) are found here by testing the shapes directly.
-    std::set<PairKey> KinematicTriggerOverlaps() {
-        std::set<PairKey> found;
+    void KinematicTriggerOverlaps(std::vector<PairKey>& found) {
         for (auto& [id, rec] : bodies) {
             if (rec.body == nullptr || rec.body->GetType() != b2_kinematicBody) {
                 continue;
@@ -453,7 +505,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
             for (b2Fixture* f = rec.body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
                 struct Query : b2QueryCallback {
                     b2Fixture* self = nullptr;
-                    std::set<PairKey>* out = nullptr;
+                    std::vector<PairKey>* out = nullptr;
                     bool ReportFixture(b2Fixture* other) override {
                         b2Body* ob = other->GetBody();
                         if (ob == self->GetBody() || ob->GetType() == b2_dynamicBody ||
@@ -463,7 +515,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
                         for (int32 ca = 0; ca < self->GetShape()->GetChildCount(); ++ca) {
                             if (b2TestOverlap(self->GetShape(), ca, other->GetShape(), 0,
                                               self->GetBody()->GetTransform(), ob->GetTransform())) {
-                                out->insert(
+                                out->push_back(
                                     MakePair(self->GetUserData().pointer, other->GetUserData().pointer));
                                 break;
                             }
@@ -478,19 +530,28 @@ struct PhysicsSystem::Impl : public b2ContactListener {
                 }
             }
         }
-        return found;
     }
 
-    std::vector<Event> CollectEvents() {
-        std::set<PairKey> now = KinematicTriggerOverlaps();
+    // The pairs touching now and the frame's events are gathered in storage kept from step to step,
+    // and the touching pairs' map nodes are reused: bullets in flight enter and leave areas every
+    // few frames.
+    const std::vector<Event>& CollectEvents() {
+        std::vector<PairKey>& now = nowScratch;
+        now.clear();
+        KinematicTriggerOverlaps(now);
         for (const auto& [key, n] : solverCounts) {
-            now.insert(key);
+            now.push_back(key);
         }
-        std::vector<Event> events;
+        std::sort(now.begin(), now.end());
+        now.erase(std::unique(now.begin(), now.end()), now.end());
+        std::vector<Event>& events = eventsScratch;
+        events.clear();
         for (auto it = touching.begin(); it != touching.end();) {
-            if (now.count(it->first) == 0) {
+            if (!std::binary_search(now.begin(), now.end(), it->first)) {
                 events.push_back({it->second, false});
-                it = touching.erase(it);
+                auto next = std::next(it);
+                Retire(touching, spareTouches, it);
+                it = next;
             } else {
                 ++it;
             }
@@ -506,7 +567,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
             }
             Touch t{a->second.object, b->second.object, a->second.bodyObject, b->second.bodyObject,
                     a->second.trigger || b->second.trigger};
-            touching[key] = t;
+            Recycled(touching, spareTouches, key)->second = t;
             events.push_back({t, true});
         }
         return events;
@@ -597,8 +658,14 @@ struct PhysicsSystem::Impl : public b2ContactListener {
     ColliderShape scratchShape;  // each step's read of a collider, kept so reading allocates nothing
     std::map<uint64_t, ColliderRec> colliders;  // by component id, which follows creation order
     std::map<uint64_t, BodyRec> bodies;         // by object id
-    std::map<PairKey, int> solverCounts;        // touching fixture contacts per collider pair
-    std::map<PairKey, Touch> touching;          // collider pairs reported as entered
+    static constexpr size_t kSpareRecords = 256;
+    std::vector<std::map<uint64_t, ColliderRec>::node_type> spareColliders;
+    std::vector<std::map<uint64_t, BodyRec>::node_type> spareBodies;
+    std::map<PairKey, int> solverCounts;  // touching fixture contacts per collider pair
+    std::map<PairKey, Touch> touching;    // collider pairs reported as entered
+    std::vector<std::map<PairKey, Touch>::node_type> spareTouches;
+    std::vector<PairKey> nowScratch;
+    std::vector<Event> eventsScratch;
 };
 
 PhysicsSystem::PhysicsSystem(World& world) : impl_(std::make_unique<Impl>(world)) {}
@@ -652,7 +719,7 @@ void PhysicsSystem::ObjectRemoved(GameObject* object) {
         if (it->second.body) {
             impl_->b2world.DestroyBody(it->second.body);
         }
-        impl_->bodies.erase(it);
+        Impl::Retire(impl_->bodies, impl_->spareBodies, it);
     }
 }
 
@@ -671,7 +738,11 @@ bool PhysicsSystem::Tap(GameObject* object) {
 }
 
 void PhysicsSystem::AddCollider(Collider2D* collider) {
-    auto& rec = impl_->colliders[collider->id()];
+    auto it = impl_->colliders.find(collider->id());
+    if (it == impl_->colliders.end()) {
+        it = Impl::Recycled(impl_->colliders, impl_->spareColliders, collider->id());
+    }
+    auto& rec = it->second;
     rec.collider = collider;
     rec.object = ObjectHandle(collider->gameObject());
     rec.bodyObject = rec.object;
