@@ -461,29 +461,25 @@ def effect_sprites():
 
 
 def build():
-    # Gradient ids only need to be unique within a picture: numbering this module's from 0 and
-    # handing the counter back unchanged keeps every picture the same whichever modules run first.
     import common
-    start = common._gid[0]
-    common._gid[0] = 0
-    sky_layer()
-    far_layer()
-    mid_layer()
-    ground_layer()
-    foreground_pieces()
-    smoke_column()
-    tank_hull(P + "tank_hull.svg")
-    tank_hull(P + "tank_hull_sergeant.svg", mark="#d8d0b0")
-    tank_tracks()
-    tank_wheels()
-    tank_gun()
-    tank_wreck()
-    sandbag_pieces()
-    ditch_pieces()
-    pickups()
-    projectiles()
-    effect_sprites()
-    common._gid[0] = start
+    with common.own_gradient_numbers():
+        sky_layer()
+        far_layer()
+        mid_layer()
+        ground_layer()
+        foreground_pieces()
+        smoke_column()
+        tank_hull(P + "tank_hull.svg")
+        tank_hull(P + "tank_hull_sergeant.svg", mark="#d8d0b0")
+        tank_tracks()
+        tank_wheels()
+        tank_gun()
+        tank_wreck()
+        sandbag_pieces()
+        ditch_pieces()
+        pickups()
+        projectiles()
+        effect_sprites()
     import battlefield_anim
     battlefield_anim.build()
 

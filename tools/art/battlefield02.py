@@ -88,17 +88,13 @@ def dropped_radio_shadow():
 
 
 def build():
-    # numbered from 0 like the shared battlefield art, so the pictures come out the same however
-    # the modules run
     import common
-    start = common._gid[0]
-    common._gid[0] = 0
-    dawn_sky()
-    daylight()
-    biplane()
-    leaflet()
-    dropped_radio_shadow()
-    common._gid[0] = start
+    with common.own_gradient_numbers():
+        dawn_sky()
+        daylight()
+        biplane()
+        leaflet()
+        dropped_radio_shadow()
     import battlefield02_anim
     battlefield02_anim.build()
 

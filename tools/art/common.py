@@ -1,8 +1,21 @@
-import os, math, json, random
+import os, math, json, random, contextlib
 
 ROOT = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "content", "art")
 
 _gid = [0]
+
+
+@contextlib.contextmanager
+def own_gradient_numbers():
+    """Numbers the gradients of the pictures drawn inside from 0 and hands the counter back
+    unchanged: ids only need to be unique within a picture, and this keeps every picture the same
+    whichever modules run first."""
+    start = _gid[0]
+    _gid[0] = 0
+    try:
+        yield
+    finally:
+        _gid[0] = start
 
 
 def fmt(v):

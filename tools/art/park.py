@@ -475,30 +475,26 @@ def homecoming():
 
 
 def build():
-    # Gradient ids only need to be unique within a picture: numbering this module's from 0 and
-    # handing the counter back unchanged keeps every picture the same whichever modules run first.
     import common
-    start = common._gid[0]
-    common._gid[0] = 0
-    sky_park()
-    clouds_park()
-    far_park()
-    mid_park()
-    lawn()
-    light_park()
-    sky_1918()
-    smoke_1918()
-    far_1918()
-    mid_1918()
-    mud()
-    haze_1918()
-    oak()
-    memorial()
-    tub()
-    picnic()
-    particles()
-    homecoming()
-    common._gid[0] = start
+    with common.own_gradient_numbers():
+        sky_park()
+        clouds_park()
+        far_park()
+        mid_park()
+        lawn()
+        light_park()
+        sky_1918()
+        smoke_1918()
+        far_1918()
+        mid_1918()
+        mud()
+        haze_1918()
+        oak()
+        memorial()
+        tub()
+        picnic()
+        particles()
+        homecoming()
 
 
 if __name__ == "__main__":

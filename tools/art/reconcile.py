@@ -408,24 +408,20 @@ def time_warp():
 
 
 def build():
-    # Gradient ids only need to be unique within a picture: numbering this module's from 0 and
-    # handing the counter back unchanged keeps every picture the same whichever modules run first.
     import common
-    start = common._gid[0]
-    common._gid[0] = 0
-    sky_layer()
-    far_layer()
-    ground_layer()
-    grass_layer()
-    mid_grass()
-    mist_pieces()
-    wreck()
-    crows()
-    light_pieces()
-    cigar_in_mouth()
-    memory_piece()
-    time_warp()
-    common._gid[0] = start
+    with common.own_gradient_numbers():
+        sky_layer()
+        far_layer()
+        ground_layer()
+        grass_layer()
+        mid_grass()
+        mist_pieces()
+        wreck()
+        crows()
+        light_pieces()
+        cigar_in_mouth()
+        memory_piece()
+        time_warp()
 
 
 if __name__ == "__main__":
