@@ -225,30 +225,19 @@ struct PhysicsSystem::Impl : public b2ContactListener {
         typename Map::node_type node = std::move(spare.back());
         spare.pop_back();
         node.key() = id;
-        auto storage = Reset(node.mapped());
-        auto it = map.insert(std::move(node)).position;
-        Restore(it->second, std::move(storage));
-        return it;
+        Clear(node.mapped());
+        return map.insert(std::move(node)).position;
     }
-    static std::vector<b2Fixture*> Reset(ColliderRec& rec) {
+    template <typename Record>
+    static void Clear(Record& rec) {
+        rec = Record{};
+    }
+    static void Clear(ColliderRec& rec) {
         std::vector<b2Fixture*> fixtures = std::move(rec.fixtures);
         fixtures.clear();
         rec = ColliderRec{};
-        return fixtures;
-    }
-    static void Restore(ColliderRec& rec, std::vector<b2Fixture*> fixtures) {
         rec.fixtures = std::move(fixtures);
     }
-    static bool Reset(BodyRec& rec) {
-        rec = BodyRec{};
-        return true;
-    }
-    static void Restore(BodyRec&, bool) {}
-    static bool Reset(Touch& touch) {
-        touch = Touch{};
-        return true;
-    }
-    static void Restore(Touch&, bool) {}
 
     template <typename Map>
     static void Retire(Map& map, std::vector<typename Map::node_type>& spare, typename Map::iterator it) {
