@@ -38,7 +38,7 @@ def sky():
             ["#3a3658", "#463e62", "#2e2c4a"]), opacity=0.85)
         s.path(blob(x - 30, y + 30, rnd.uniform(160, 300), 26, 8, 0.2, i + 40), "#c8806a", opacity=0.25)
     s.path(hills(w, 820, 40, 7, 11, h), HILL_FAR)
-    s.save(P + "adv_sky.svg")
+    s.save(P + "adv_sky.svg", detail=SOFT)
 
 
 def far_row():

@@ -56,7 +56,7 @@ def sky_layer():
             w = r.uniform(260, 520)
             s.path(blob(x, y + r.uniform(-40, 40), w, w * 0.22, 11, 0.18, band * 100 + int(x)), col, opacity=a)
             x += w * 1.1
-    s.save(P + "sky.svg")
+    s.save(P + "sky.svg", detail=SOFT)
 
 
 def far_layer():

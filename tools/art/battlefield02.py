@@ -29,7 +29,7 @@ def dawn_sky():
             s.path(blob(x, y + ((k * 53) % 70) - 35, w, w * 0.2, 11, 0.18, band * 100 + k), col, opacity=a)
             x += w * 1.05
             k += 1
-    s.save(P + "sky_dawn.svg")
+    s.save(P + "sky_dawn.svg", detail=SOFT)
 
 
 def daylight():
@@ -43,7 +43,7 @@ def daylight():
             grad = s.lin([(0, "#fff3d0", a), (0.6, "#ffeac0", a * 0.45), (1, "#ffeac0", 0)], x, 0, x - 380, h,
                          units="user")
             s.poly([(x - w / 2, 0), (x + w / 2, 0), (x + w / 2 - 380 + w * 0.3, h), (x - w / 2 - 380 - w * 0.3, h)], grad)
-    s.save(P + "daylight.svg")
+    s.save(P + "daylight.svg", detail=SOFT)
 
 
 def biplane():

@@ -240,7 +240,7 @@ def hospital():
     sky(s, 2600, 2600, [(0, "#7fc4ee"), (1, "#dff2fc")])
     for (x, y, k) in ((400, 500, 1.4), (1500, 300, 1.8), (2200, 900, 1.2), (800, 1400, 1.0)):
         s.path(blob(x, y, 160 * k, 50 * k, 10, 0.15, x), "#ffffff", opacity=0.8)
-    s.save(P + "exterior_sky.svg")
+    s.save(P + "exterior_sky.svg", detail=SOFT)
 
     # the scan room at the scale of its people: ground line y -2.6, the camera at y 0 moving
     # between x -4 and 4, the backdrop 36 x 10.8 units (x -18..18, y -5.4..5.4, room for a close-up on a 21:9 screen)
@@ -563,7 +563,7 @@ def babyroom():
     for i, (col, r) in enumerate((("#e4d4ff", 900), ("#cfe8ff", 700), ("#fff6e0", 520))):
         s = Svg(1800, 1000)
         glow(s, 900, 500, r, col, 0.8 - i * 0.1)
-        s.save(P + "tunnel_light_%d.svg" % i)
+        s.save(P + "tunnel_light_%d.svg" % i, detail=SOFT)
 
     # calendar: the year object (2017, and 1918 after the item), 2.1 x 2.66 units
     for year, glowing in (("2017", False), ("1918", True)):
@@ -745,7 +745,7 @@ def arrival():
     glow(s, 3100, 610, 320, "#ffe0a8", 0.5)
     s.path(hills(AW, 640, 50, 9, 31, 1080), "#8b6f8f")
     s.path(hills(AW, 700, 35, 12, 34, 1080), "#9c7a86", )
-    s.save(P + "sky_far.svg")
+    s.save(P + "sky_far.svg", detail=SOFT)
     s = Svg(AW, 1080)
     s.path(hills(AW, 720, 30, 14, 32, 1080), "#6e5468")
     rnd = random.Random(5)
@@ -769,7 +769,7 @@ def arrival():
     s = Svg(AW, 400)  # drifting mist band
     for i, x in enumerate(range(0, AW, 400)):
         s.path(blob(x + 200, 200, 340, 70, 10, 0.2, i), "#f4e4e8", opacity=0.4)
-    s.save(P + "mist.svg")
+    s.save(P + "mist.svg", detail=SOFT)
     s = Svg(1920, 1080)  # caption backdrop: a soft dark band for the captions
     s.rect(0, 0, 1920, 1080, s.lin([(0, "#1a0e16", 0), (0.3, "#1a0e16", 0.45), (0.7, "#1a0e16", 0.45), (1, "#1a0e16", 0)], 0, 0, 0, 1))
     s.save(P + "caption_backdrop.svg")

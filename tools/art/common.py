@@ -40,9 +40,15 @@ class Grad:
         self.stops, self.x1, self.y1, self.x2, self.y2 = stops, x1, y1, x2, y2
 
 
+# The share of the drawn resolution soft pictures (skies without stars, clouds, mist, haze, light)
+# are rasterised at: drawn magnified, they look the same from a quarter of the texture memory.
+SOFT = 0.5
+
+
 class Svg:
     def __init__(self, w, h):
         self.w, self.h = w, h
+        self.detail = None
         self.defs = []
         self.body = []
         self.prefix = "g"
@@ -119,10 +125,12 @@ class Svg:
 
     def text(self):
         d = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n%s\n%s\n</svg>\n'
-                % (fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h), d, "\n".join(self.body)))
+        detail = ' data-detail="%s"' % fmt(self.detail) if self.detail is not None else ""
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s"%s>\n%s\n%s\n</svg>\n'
+                % (fmt(self.w), fmt(self.h), fmt(self.w), fmt(self.h), detail, d, "\n".join(self.body)))
 
-    def save(self, rel):
+    def save(self, rel, detail=None):
+        self.detail = detail
         p = os.path.join(ROOT, rel)
         os.makedirs(os.path.dirname(p), exist_ok=True)
         with open(p, "w") as f:

@@ -84,7 +84,7 @@ def sky():
     s.path(hills(w, 700, 50, 6, 61, h), "#c8b9b8", opacity=0.8)
     s.path(hills(w, 760, 40, 8, 62, h), "#bda9a9", opacity=0.9)
     mist_fade(s, w, 640, 1100, MIST, 0.0, 0.5)
-    s.save(P + "forest_sky.svg")
+    s.save(P + "forest_sky.svg", detail=SOFT)
 
 
 def far_row():
@@ -214,12 +214,12 @@ def mist():
             xx = x + dx
             if -400 < xx < w + 400:
                 s.path(blob(xx, 140 + rnd.uniform(-20, 20), 300, 60, 10, 0.25, i), MIST, opacity=0.2)
-    s.save(P + "mist_band.svg")
+    s.save(P + "mist_band.svg", detail=SOFT)
     s = Svg(1600, 1100)  # low sunlight falling through the mist
     for i, (x0, wd) in enumerate(((300, 120), (560, 70), (900, 160), (1250, 90))):
         s.path("M%s 0 L%s 0 L%s 1100 L%s 1100 Z" % (fmt(x0), fmt(x0 + wd), fmt(x0 + wd - 420), fmt(x0 - 560)),
                s.lin([(0, "#fff4d8", 0.28), (1, "#fff4d8", 0.0)], 0, 0, 0, 1, units=None), box=(x0 - 560, 0, 980, 1100))
-    s.save(P + "light_rays.svg")
+    s.save(P + "light_rays.svg", detail=SOFT)
 
 
 def ferns():

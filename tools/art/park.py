@@ -47,7 +47,7 @@ def sky_park():
     s.rect(0, 0, SKY_W, SKY_H, s.lin([(0, "#5f9fe0"), (0.5, "#8cc0ee"), (0.85, "#cfe6f6"), (1, "#eaf4f2")]))
     glow(s, 260, 160, 420, "#fff8dc", 0.6)
     glow(s, 260, 160, 90, "#ffffff", 0.9)
-    s.save(P + "sky_park.svg")
+    s.save(P + "sky_park.svg", detail=SOFT)
 
 
 def clouds_park():
@@ -60,7 +60,7 @@ def clouds_park():
         s.path(blob(x, y, w, w * 0.42, 11, 0.18, i), "#ffffff", opacity=0.85)
         s.path(blob(x - w * 0.2, y - w * 0.12, w * 0.6, w * 0.26, 9, 0.18, i + 100), "#ffffff", opacity=0.9)
         s.path(blob(x + w * 0.1, y + w * 0.16, w * 0.8, w * 0.14, 9, 0.18, i + 200), "#dcebf6", opacity=0.8)
-    s.save(P + "clouds_park.svg")
+    s.save(P + "clouds_park.svg", detail=SOFT)
 
 
 def far_park():
@@ -155,7 +155,7 @@ def light_park():
         x1, y1 = 2600 * math.cos(ang), 2600 * math.sin(ang)
         s.poly([(0, -20), (x1, y1 - w), (x1, y1 + w), (0, 20)],
                s.lin([(0, "#fffbe8", op), (1, "#fffbe8", 0)], 0, 0, x1, y1, units="user"))
-    s.save(P + "light_park.svg")
+    s.save(P + "light_park.svg", detail=SOFT)
 
 
 # ---------------------------------------------------------------- the second look: 1918
@@ -164,7 +164,7 @@ def sky_1918():
     s = Svg(SKY_W, SKY_H)
     s.rect(0, 0, SKY_W, SKY_H, s.lin([(0, "#4e5a66"), (0.5, "#76828d"), (0.85, "#a3aaa9"), (1, "#b9bcb2")]))
     glow(s, 330, 560, 260, "#e9dcc0", 0.35)
-    s.save(P + "sky_1918.svg")
+    s.save(P + "sky_1918.svg", detail=SOFT)
 
 
 def smoke_1918():
@@ -175,7 +175,7 @@ def smoke_1918():
         x, y = r.uniform(60, CLOUDS_W - 60), r.uniform(60, CLOUDS_H - 120)
         w = r.uniform(120, 240)
         s.path(blob(x, y, w, w * 0.3, 11, 0.2, i), r.choice(("#5e666e", "#6e767c", "#56606a")), opacity=0.7)
-    s.save(P + "smoke_1918.svg")
+    s.save(P + "smoke_1918.svg", detail=SOFT)
 
 
 def far_1918():
@@ -250,7 +250,7 @@ def haze_1918():
     s = Svg(2400, 1340)
     s.rect(0, 0, 2400, 1340, s.lin([(0, "#6e7882", 0.35), (0.55, "#8a9296", 0.25), (1, "#8a9296", 0.1)]))
     glow(s, 520, 700, 400, "#e9dcc0", 0.25)
-    s.save(P + "haze_1918.svg")
+    s.save(P + "haze_1918.svg", detail=SOFT)
 
 
 # ---------------------------------------------------------------- the oak and the memorial

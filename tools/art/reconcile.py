@@ -57,7 +57,7 @@ def sky_layer():
             w = r.uniform(300, 600)
             s.path(blob(x, y + r.uniform(-40, 40), w, w * 0.16, 11, 0.16, band * 100 + int(x)), col, opacity=a)
             x += w * 1.15
-    s.save(P + "sky.svg")
+    s.save(P + "sky.svg", detail=SOFT)
 
 
 def far_layer():
@@ -78,7 +78,7 @@ def far_layer():
             d = r.choice((-1, 1))
             s.line(x, by, x + d * r.uniform(16, 36), by - r.uniform(16, 32), col, 3.5)
     s.rect(0, 330, FAR_W, 190, s.lin([(0, "#c4bccb", 0), (0.35, "#d6ccd2", 0.85), (1, "#e2d5d4", 1)]))
-    s.save(P + "far_mist.svg")
+    s.save(P + "far_mist.svg", detail=SOFT)
 
 
 def ground_layer():
@@ -217,7 +217,7 @@ def mist_pieces():
             s.ellipse(c[0], c[1], bw, bw * 0.14, s.rad([(0, MIST, a * taper), (0.6, MIST, a * taper * 0.7),
                                                         (1, MIST, 0)], c[0], c[1], bw))
             x += bw * 0.9
-    s.save(P + "mist_band.svg")
+    s.save(P + "mist_band.svg", detail=SOFT)
     s = Svg(160, 100)
     s.ellipse(80, 50, 80, 50, s.rad([(0, MIST, 0.7), (1, MIST, 0)], 80, 50, 80))
     s.save(P + "mist_puff.svg")
@@ -289,7 +289,7 @@ def light_pieces():
         y1 = 300 + 2600 * math.sin(ang)
         s.poly([(x0, 300 - 10), (x1, y1 - w), (x1, y1 + w), (x0, 300 + 10)],
                s.lin([(0, "#fff3d0", op), (1, "#fff3d0", 0)], x0, 300, x1, y1, units="user"))
-    s.save(P + "sun_rays.svg")
+    s.save(P + "sun_rays.svg", detail=SOFT)
     for name, col in (("butterfly_white.svg", "#f8f4ea"), ("butterfly_blue.svg", "#8fb0ea")):
         s = Svg(40, 30)
         s.path(blob(12, 11, 10, 9, 7, 0.15, 5), col)
@@ -364,7 +364,7 @@ def time_warp():
                        opacity=round(0.85 * fade, 2))
             x += rr * 1.3
     glow(s, w / 2, 1200, 900, "#fff0c0", 0.5)
-    s.save(P + "cloud_bank.svg")
+    s.save(P + "cloud_bank.svg", detail=SOFT)
     s = Svg(200, 130)
     s.path(blob(100, 70, 94, 56, 11, 0.2, 92), s.rad([(0, "#ffffff", 0.9), (0.7, "#f4ecf6", 0.6), (1, "#efe6f4", 0)],
                                                      100, 70, 96))

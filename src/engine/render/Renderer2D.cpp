@@ -41,12 +41,47 @@ struct Tile {
     SDL_Rect source;
 };
 
+// The smallest rectangle inside `area` holding every pixel of `surface` (ARGB8888) that is not
+// fully transparent; w is 0 when there is none.
+SDL_Rect VisiblePart(const SDL_Surface* surface, const SDL_Rect& area) {
+    int left = area.x + area.w;
+    int right = area.x - 1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        int x = area.x;
+        while (x < area.x + area.w && (row[x] >> 24) == 0) {
+            ++x;
+        }
+        if (x == area.x + area.w) {
+            continue;
+        }
+        int last = area.x + area.w - 1;
+        while ((row[last] >> 24) == 0) {
+            --last;
+        }
+        left = std::min(left, x);
+        right = std::max(right, last);
+        if (top < 0) {
+            top = y;
+        }
+        bottom = y;
+    }
+    if (top < 0) {
+        return SDL_Rect{area.x, area.y, 0, 0};
+    }
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 struct Renderer2D::SpriteTexture {
     int bucket = 0;
     int w = 0;
     int h = 0;
+    int tilesDone = 0;  // squares of the picture gone up (those with nothing visible have no tile)
     std::vector<Tile> tiles;
     size_t bytes = 0;
     long lastFrame = 0;
@@ -57,6 +92,7 @@ struct Renderer2D::SpriteTexture {
             SDL_DestroyTexture(t.texture);
         }
         tiles.clear();
+        tilesDone = 0;
     }
 };
 
@@ -228,12 +264,20 @@ bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface
     const int columns = (surface->w + tile_ - 1) / tile_;
     const size_t count = static_cast<size_t>(columns) * static_cast<size_t>((surface->h + tile_ - 1) / tile_);
     size_t uploaded = 0;
-    while (t.tiles.size() < count && (uploaded == 0 || uploaded < maxBytes)) {
-        const int index = static_cast<int>(t.tiles.size());
-        const int x = index % columns * tile_;
-        const int y = index / columns * tile_;
+    while (static_cast<size_t>(t.tilesDone) < count && (uploaded == 0 || uploaded < maxBytes)) {
+        const int index = t.tilesDone++;
+        const int squareX = index % columns * tile_;
+        const int squareY = index / columns * tile_;
         Tile tile;
-        tile.area = {x, y, std::min(tile_, surface->w - x), std::min(tile_, surface->h - y)};
+        // Only the part of the square that shows goes up: a scenery layer is often open sky above
+        // its ground, and a figure's picture has margins.
+        tile.area = VisiblePart(surface, SDL_Rect{squareX, squareY, std::min(tile_, surface->w - squareX),
+                                                  std::min(tile_, surface->h - squareY)});
+        if (tile.area.w == 0) {
+            continue;
+        }
+        const int x = tile.area.x;
+        const int y = tile.area.y;
         const bool whole = tile.area.w == surface->w && tile.area.h == surface->h;
         const int x0 = whole ? 0 : std::max(0, x - 1);
         const int y0 = whole ? 0 : std::max(0, y - 1);
@@ -249,13 +293,17 @@ bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface
             throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
         }
         SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
+        if (sprite.detail() < 1.0f) {
+            // Rasterised below the drawn size: magnified smoothly, not in blocks.
+            SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeLinear);
+        }
         t.tiles.push_back(tile);
         const size_t bytes = static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4;
         t.bytes += bytes;
         caches_->spriteBytes += bytes;
         uploaded += bytes;
     }
-    return t.tiles.size() == count;
+    return static_cast<size_t>(t.tilesDone) == count;
 }
 
 Renderer2D::SpriteTexture* Renderer2D::Keep(const Sprite& sprite, std::unique_ptr<SpriteTexture> t) {
@@ -314,6 +362,7 @@ Renderer2D::SpriteTexture* Renderer2D::ContinueUpload(const Sprite& sprite, int 
     }
     auto t = std::make_unique<SpriteTexture>(std::move(p.texture));
     p.texture.tiles.clear();
+    p.texture.tilesDone = 0;
     p.texture.bytes = 0;
     e.pending.reset();
     return Keep(sprite, std::move(t));

@@ -71,15 +71,16 @@ bool SvgAttribute(const std::string& tag, const std::string& name, std::string& 
     return false;
 }
 
-// The document's natural size from its root element, read without rasterising it: width and
-// height in user units (a "px" suffix allowed), else the viewBox.
-bool SvgNaturalSize(const std::string& text, int& width, int& height) {
+// The document's root <svg ...> tag, or an empty string.
+std::string SvgRootTag(const std::string& text) {
     size_t start = text.find("<svg");
     size_t end = start == std::string::npos ? start : text.find('>', start);
-    if (end == std::string::npos) {
-        return false;
-    }
-    const std::string tag = text.substr(start, end - start);
+    return end == std::string::npos ? std::string() : text.substr(start, end - start);
+}
+
+// The document's natural size from its root tag, read without rasterising it: width and height in
+// user units (a "px" suffix allowed), else the viewBox.
+bool SvgNaturalSize(const std::string& tag, int& width, int& height) {
     std::string w;
     std::string h;
     if (SvgAttribute(tag, "width", w) && SvgAttribute(tag, "height", h) && w.find('%') == std::string::npos) {
@@ -159,9 +160,19 @@ std::shared_ptr<Sprite> Sprite::FromSvg(const std::string& svgText, const std::s
     sprite->path_ = name;
     sprite->svg_ = svgText;
     sprite->serial_ = NextSerial();
+    const std::string root = SvgRootTag(svgText);
+    std::string detail;
+    if (SvgAttribute(root, "data-detail", detail)) {
+        char* end = nullptr;
+        sprite->detail_ = std::strtof(detail.c_str(), &end);
+        if (end == detail.c_str() || *end != '\0' || !(sprite->detail_ > 0.0f && sprite->detail_ <= 1.0f)) {
+            Fail(name,
+                 "data-detail=\"" + detail + "\" in the root tag is not a number above 0 and at most 1");
+        }
+    }
     int width = 0;
     int height = 0;
-    if (!SvgNaturalSize(svgText, width, height)) {
+    if (!SvgNaturalSize(root, width, height)) {
         // Only a document without its size in the root tag is rasterised to learn it; every other is
         // first rasterised at the size it is drawn (the content check proves they all decode).
         SurfacePtr natural(Decode(svgText, name, 0, 0, true));
@@ -180,7 +191,7 @@ int Sprite::BucketOf(float scale) const {
     if (svg_.empty() || !(scale > 0.0f)) {
         return 0;
     }
-    scale = std::clamp(scale, kMinScale, kMaxScale);
+    scale = std::clamp(scale * detail_, kMinScale, kMaxScale);
     return static_cast<int>(std::lround(std::log2(scale) * kBucketsPerOctave));
 }
 

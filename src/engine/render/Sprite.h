@@ -49,8 +49,13 @@ public:
     uint64_t serial() const { return serial_; }
 
     // The bucket a drawing scale (screen pixels per picture unit) falls into: quarter octaves, so a
-    // picture is drawn within 10 % of its rasterised size. PNG sprites have one bucket, 0.
+    // picture is drawn within 10 % of its rasterised size, times its detail. PNG sprites have one
+    // bucket, 0.
     int BucketOf(float scale) const;
+    // The share of the drawn resolution an SVG picture is rasterised at (its root tag's
+    // `data-detail`, 1 when absent). A soft picture (a sky, a cloud bank, mist) at 0.5 is drawn
+    // magnified from a quarter of the pixels and looks the same.
+    float detail() const { return detail_; }
     // The size in pixels of the picture rasterised at `bucket`.
     void BucketSize(int bucket, int* w, int* h) const;
 
@@ -79,6 +84,7 @@ private:
     std::string png_;  // the file, empty for SVG
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    float detail_ = 1.0f;
     uint64_t serial_ = 0;
     mutable std::mutex mutex_;
     mutable std::map<int, std::shared_ptr<Job>> jobs_;  // prepared or being prepared, by bucket

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 
@@ -111,19 +112,72 @@ TEST(Renderer2DTest, LargerPicture_GoesUpATileAFrame_DrawnFromTheSmallerOneMeanw
     int largerW = 0;
     int largerH = 0;
     tree->BucketSize(bucket, &largerW, &largerH);
-    const int tiles = ((largerW + 63) / 64) * ((largerH + 63) / 64);
-    ASSERT_GT(tiles, 1);
-    for (int frame = 1; frame < tiles; ++frame) {
+    // Squares with nothing visible in them go up at no cost, so it may take fewer frames.
+    const int squares = ((largerW + 63) / 64) * ((largerH + 63) / 64);
+    int frames = 1;
+    while (frames <= squares && tiled.renderer->TextureCount() == 1u) {
         tiled.Frame(0.0, draw(2.0f));
-        ASSERT_EQ(tiled.renderer->TextureCount(), 1u) << "after " << frame << " of " << tiles << " tiles";
+        ++frames;
     }
-    tiled.Frame(0.0, draw(2.0f));
     EXPECT_EQ(tiled.renderer->TextureCount(), 2u);
+    EXPECT_GT(frames, 3) << "of " << squares << " squares";
     // Once up, it is the picture drawn whole.
     Target whole(true);
     whole.Frame(0.0, draw(2.0f));
     tiled.Frame(0.0, draw(2.0f));
     EXPECT_EQ(Differences(whole, tiled, 24), 0);
+}
+
+TEST(Renderer2DTest, OnlyTheVisiblePartOfAPictureTakesTextureMemory) {
+    // A 400x400 picture, transparent but for a 100x100 square near its bottom right corner.
+    auto corner = Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
+                                  R"(<rect x="250" y="260" width="100" height="100" fill="#ff0000"/></svg>)",
+                                  "corner.svg");
+    auto empty =
+        Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400"/>)", "empty.svg");
+    for (bool exact : {true, false}) {
+        Target target(exact, 256);
+        target.Frame(0.0, [&](Renderer2D& r) {
+            r.DrawSprite(*corner, 100, 100, 400, 400, 0.0f, {}, false, false, kWhite);
+            r.DrawSprite(*empty, 600, 100, 400, 400, 0.0f, {}, false, false, kWhite);
+        });
+        // The square and a pixel's border round each of its pieces.
+        EXPECT_LE(target.renderer->SpriteTextureBytes(), size_t{4 * 104 * 104}) << exact;
+        EXPECT_EQ(target.Pixel(100 + 300, 100 + 310), 0xffff0000u) << exact;
+        EXPECT_EQ(target.Pixel(100 + 249, 100 + 310), 0xff000000u) << exact;
+        EXPECT_EQ(target.Pixel(100 + 300, 100 + 361), 0xff000000u) << exact;
+    }
+}
+
+TEST(Renderer2DTest, PictureOfLowDetail_IsRasterisedSmallerAndDrawnAtItsFullSize) {
+    const std::string rect = R"(<rect x="0" y="0" width="200" height="100" fill="#00ff00"/></svg>)";
+    auto sharp = Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)" + rect, "sharp.svg");
+    auto soft = Sprite::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" data-detail="0.5">)" + rect,
+        "soft.svg");
+    EXPECT_EQ(soft->BucketOf(2.0f), sharp->BucketOf(1.0f));
+    Target target(false);
+    target.Frame(
+        0.0, [&](Renderer2D& r) { r.DrawSprite(*soft, 100, 100, 400, 200, 0.0f, {}, false, false, kWhite); });
+    EXPECT_EQ(target.renderer->SpriteTextureBytes(), size_t{4 * 200 * 100});
+    EXPECT_EQ(target.Pixel(105, 105), 0xff00ff00u);
+    EXPECT_EQ(target.Pixel(495, 295), 0xff00ff00u);
+    EXPECT_EQ(target.Pixel(505, 305), 0xff000000u);
+
+    for (const char* bad : {"0", "1.5", "half", "-1", ""}) {
+        try {
+            Sprite::FromSvg(
+                std::string(
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" data-detail=")") +
+                    bad + R"(">)" + rect,
+                "bad.svg");
+            ADD_FAILURE() << "accepted data-detail=" << bad;
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("bad.svg"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("data-detail"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(Renderer2DTest, RareFrames_StillLetGoOfTexturesOfGoneSpritesAndOldText) {
