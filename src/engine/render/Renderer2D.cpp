@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
+#include <tuple>
+#include <cstdlib>
 
 #include "engine/core/ContentError.h"
 #include "engine/render/Sprite.h"
@@ -81,7 +83,8 @@ struct Renderer2D::SpriteTexture {
     int bucket = 0;
     int w = 0;
     int h = 0;
-    int tilesDone = 0;  // squares of the picture gone up (those with nothing visible have no tile)
+    int tilesDone = 0;   // squares of the picture gone up (those with nothing visible have no tile)
+    bool drawn = false;  // false while it only waits, made ahead, for its first frame
     std::vector<Tile> tiles;
     size_t bytes = 0;
     long lastFrame = 0;
@@ -119,6 +122,7 @@ struct Renderer2D::Caches {
     std::unordered_map<uint64_t, SpriteEntry> sprites;
     std::unordered_map<std::string, CachedTex> named;
     size_t spriteBytes = 0;
+    size_t spriteBudget = kSpriteBudgetBytes;
     size_t uploadedThisFrame = 0;  // by pending uploads
     long frame = 0;
     double now = 0.0;
@@ -141,6 +145,23 @@ struct Renderer2D::Caches {
         }
     }
 
+    // The textures of sprites that are gone: at once, so a scene's pictures are not still held
+    // while the loading scene makes the next one's.
+    void ReleaseGone() {
+        for (auto it = sprites.begin(); it != sprites.end();) {
+            SpriteEntry& e = it->second;
+            if (!e.sprite.expired()) {
+                ++it;
+                continue;
+            }
+            for (SpriteTexture* t : e.buckets) {
+                Release(t);
+            }
+            DropPending(e);
+            it = sprites.erase(it);
+        }
+    }
+
     void Sweep() {
         lastSweep = now;
         for (auto it = named.begin(); it != named.end();) {
@@ -151,32 +172,24 @@ struct Renderer2D::Caches {
                 ++it;
             }
         }
+        if (spriteBytes <= spriteBudget) {
+            return;
+        }
+        // A texture made ahead and not drawn yet is kept: it was made so that its first frame
+        // would not wait for it.
         std::vector<std::pair<SpriteEntry*, SpriteTexture*>> idle;
-        for (auto it = sprites.begin(); it != sprites.end();) {
-            SpriteEntry& e = it->second;
-            if (e.sprite.expired()) {
-                for (SpriteTexture* t : e.buckets) {
-                    Release(t);
-                }
-                DropPending(e);
-                it = sprites.erase(it);
-                continue;
-            }
+        for (auto& [serial, e] : sprites) {
             for (SpriteTexture* t : e.buckets) {
-                if (Unused(t->lastFrame, t->lastTime, frame, now)) {
+                if (t->drawn && Unused(t->lastFrame, t->lastTime, frame, now)) {
                     idle.push_back({&e, t});
                 }
             }
-            ++it;
-        }
-        if (spriteBytes <= kSpriteBudgetBytes) {
-            return;
         }
         // Over budget: the longest unused go first.
         std::sort(idle.begin(), idle.end(),
                   [](const auto& a, const auto& b) { return a.second->lastTime < b.second->lastTime; });
         for (auto [entry, t] : idle) {
-            if (spriteBytes <= kSpriteBudgetBytes) {
+            if (spriteBytes <= spriteBudget) {
                 break;
             }
             std::erase(entry->buckets, t);
@@ -197,11 +210,13 @@ struct Renderer2D::Caches {
     }
 };
 
-Renderer2D::Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile, size_t uploadBytesPerFrame)
+Renderer2D::Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile, size_t uploadBytesPerFrame,
+                       size_t spriteBudgetBytes)
     : renderer_(renderer),
       exact_(exact),
       uploadBytesPerFrame_(uploadBytesPerFrame),
       caches_(std::make_unique<Caches>()) {
+    caches_->spriteBudget = spriteBudgetBytes;
     // The device's limit, if it has one. Pictures for screenshots are drawn whole, exactly as
     // rasterised; on a screen they are drawn in tiles that upload in pieces.
     SDL_RendererInfo info{};
@@ -254,6 +269,7 @@ void Renderer2D::BeginFrame(int targetW, int targetH, Color background, double n
 
 void Renderer2D::EndFrame() {
     ++caches_->frame;
+    caches_->ReleaseGone();
     // By drawn frames and by time: a run that draws rarely (screenshots) still lets go.
     if (caches_->frame % kSweepEvery == 0 || caches_->now - caches_->lastSweep > kSweepSeconds) {
         caches_->Sweep();
@@ -437,6 +453,7 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     }
     texture->lastFrame = caches_->frame;
     texture->lastTime = caches_->now;
+    texture->drawn = true;
     DrawTiles(*texture, x, y, w, h, degrees, pivot, mirrorX, mirrorY, color);
 }
 

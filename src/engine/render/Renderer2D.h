@@ -3,9 +3,10 @@
 // rectangle maps reference space onto them.
 //
 // Sprite textures: one per sprite and scale bucket, on a screen split into tiles no larger than
-// kMaxTile pixels a side (large pictures fit every device's texture limit and upload in pieces). A sprite's
-// textures go when the sprite does; textures not drawn for a while (kUnusedFrames drawn frames or
-// kUnusedSeconds of run time) go while the sprite textures exceed kSpriteBudgetBytes. When the
+// kMaxTile pixels a side (large pictures fit every device's texture limit and upload in pieces); a
+// tile holds only the part of its square that shows. A sprite's textures go when the sprite does;
+// textures drawn once and then not for a while (kUnusedFrames drawn frames or kUnusedSeconds of run
+// time) go while the sprite textures exceed kSpriteBudgetBytes. When the
 // bucket a sprite is drawn at has no texture yet, a windowed renderer draws the sprite from a
 // texture of another bucket while the picture is rasterised on a worker; with `exact` set (the
 // offscreen renderer of screenshots) it waits for the exact picture.
@@ -45,7 +46,9 @@ public:
     static constexpr int kMaxTile = 1024;
     static constexpr long kUnusedFrames = 600;
     static constexpr double kUnusedSeconds = 10.0;
-    static constexpr size_t kSpriteBudgetBytes = size_t{96} << 20;
+    // A phone's share for pictures: a chapter's largest set of pictures in view at once is about
+    // 65 MB at 1920x1080.
+    static constexpr size_t kSpriteBudgetBytes = size_t{64} << 20;
     // What goes up in one frame of a picture drawn from a neighbouring bucket meanwhile (at least
     // one tile): a picture of many megabytes goes up over several frames instead of stalling one.
     static constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
@@ -53,9 +56,11 @@ public:
     // Draws through `renderer` (not owned; it must outlive this object). `exact`: never draw a
     // sprite from a neighbouring scale bucket, and never in tiles (see above). `maxTile` lowers the
     // largest tile side below kMaxTile and the device's limit; `uploadBytesPerFrame` sets how much of
-    // a picture drawn from a neighbouring bucket meanwhile goes up in one frame.
+    // a picture drawn from a neighbouring bucket meanwhile goes up in one frame; `spriteBudgetBytes`
+    // sets the sprite textures' budget.
     Renderer2D(SDL_Renderer* renderer, bool exact, int maxTile = kMaxTile,
-               size_t uploadBytesPerFrame = kUploadBytesPerFrame);
+               size_t uploadBytesPerFrame = kUploadBytesPerFrame,
+               size_t spriteBudgetBytes = kSpriteBudgetBytes);
     ~Renderer2D();
     Renderer2D(const Renderer2D&) = delete;
     Renderer2D& operator=(const Renderer2D&) = delete;

@@ -18,10 +18,12 @@ namespace {
 // A software target of the reference size and a renderer drawing on it.
 struct Target {
     explicit Target(bool exact, int maxTile = Renderer2D::kMaxTile,
-                    size_t uploadBytesPerFrame = Renderer2D::kUploadBytesPerFrame)
+                    size_t uploadBytesPerFrame = Renderer2D::kUploadBytesPerFrame,
+                    size_t spriteBudgetBytes = Renderer2D::kSpriteBudgetBytes)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(SDL_CreateSoftwareRenderer(surface)),
-          renderer(std::make_unique<Renderer2D>(sdl, exact, maxTile, uploadBytesPerFrame)) {}
+          renderer(
+              std::make_unique<Renderer2D>(sdl, exact, maxTile, uploadBytesPerFrame, spriteBudgetBytes)) {}
     ~Target() {
         renderer.reset();
         SDL_DestroyRenderer(sdl);
@@ -178,6 +180,40 @@ TEST(Renderer2DTest, PictureOfLowDetail_IsRasterisedSmallerAndDrawnAtItsFullSize
             EXPECT_NE(std::string(e.what()).find("data-detail"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(Renderer2DTest, OverBudget_PicturesDrawnAndLeftGo_PicturesMadeAheadStayAndGoneSpritesGoAtOnce) {
+    auto picture = [](const char* name) {
+        return Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                               R"(<rect width="100" height="100" fill="#336699"/></svg>)",
+                               name);
+    };
+    auto ahead = picture("ahead.svg");
+    auto shown = picture("shown.svg");
+    auto gone = picture("gone.svg");
+    Target target(true, Renderer2D::kMaxTile, Renderer2D::kUploadBytesPerFrame, 1);
+    const int bucket = ahead->BucketOf(1.0f);
+    ahead->Prepare(bucket);
+    for (int i = 0; i < 500 && !ahead->Prepared(bucket); ++i) {
+        SDL_Delay(10);
+    }
+    target.Frame(0.0, [&](Renderer2D& r) {
+        ASSERT_TRUE(r.AdoptPrepared(*ahead, bucket));
+        r.DrawSprite(*shown, 0, 0, 100, 100, 0.0f, {}, false, false, kWhite);
+        r.DrawSprite(*gone, 200, 0, 100, 100, 0.0f, {}, false, false, kWhite);
+    });
+    ASSERT_EQ(target.renderer->TextureCount(), 3u);
+    gone.reset();
+    target.Frame(0.1, [](Renderer2D&) {});
+    EXPECT_EQ(target.renderer->TextureCount(), 2u) << "a gone sprite's texture waited for the sweep";
+    target.Frame(Renderer2D::kUnusedSeconds + 1.0, [](Renderer2D&) {});
+    EXPECT_EQ(target.renderer->TextureCount(), 1u)
+        << "the one drawn and left is let go, the one made ahead stays";
+    target.Frame(Renderer2D::kUnusedSeconds + 2.0, [&](Renderer2D& r) {
+        r.DrawSprite(*ahead, 0, 0, 100, 100, 0.0f, {}, false, false, kWhite);
+    });
+    target.Frame(2 * Renderer2D::kUnusedSeconds + 4.0, [](Renderer2D&) {});
+    EXPECT_EQ(target.renderer->TextureCount(), 0u);
 }
 
 TEST(Renderer2DTest, RareFrames_StillLetGoOfTexturesOfGoneSpritesAndOldText) {
