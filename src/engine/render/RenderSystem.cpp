@@ -78,18 +78,17 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::AdoptPrepared(Renderer2D& r) {
-    // A few a frame, so that turning pictures into textures never makes one frame long.
+    // A few tiles a frame, so that turning pictures into textures never makes one frame long.
     const auto start = std::chrono::steady_clock::now();
     std::erase_if(prepared_, [&](const PreparedPicture& p) {
         std::shared_ptr<const Sprite> sprite = p.sprite.lock();
         if (sprite == nullptr) {
             return true;
         }
-        if (std::chrono::steady_clock::now() - start > kAdoptBudget || !sprite->Prepared(p.bucket)) {
+        if (std::chrono::steady_clock::now() - start > kAdoptBudget) {
             return false;
         }
-        r.AdoptPrepared(*sprite, p.bucket);
-        return true;
+        return r.AdoptPrepared(*sprite, p.bucket) == Renderer2D::Adoption::Done;
     });
 }
 

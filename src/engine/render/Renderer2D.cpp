@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
-#include <tuple>
-#include <cstdlib>
 
 #include "engine/core/ContentError.h"
 #include "engine/render/Sprite.h"
@@ -109,14 +109,14 @@ struct PendingUpload {
     ~PendingUpload() { texture.Destroy(); }
 };
 
-struct SpriteEntry {
+}  // namespace
+
+struct Renderer2D::SpriteEntry {
     std::weak_ptr<const Sprite> sprite;
     std::vector<Renderer2D::SpriteTexture*> buckets;
     std::unique_ptr<PendingUpload> pending;
     bool broken = false;  // its picture could not be made; said once
 };
-
-}  // namespace
 
 struct Renderer2D::Caches {
     std::unordered_map<uint64_t, SpriteEntry> sprites;
@@ -373,9 +373,16 @@ Renderer2D::SpriteTexture* Renderer2D::ContinueUpload(const Sprite& sprite, int 
     const bool done =
         UploadTiles(sprite, p.texture, p.surface.get(), uploadBytesPerFrame_ - caches_->uploadedThisFrame);
     caches_->uploadedThisFrame += p.texture.bytes - before;
-    if (!done) {
-        return nullptr;
-    }
+    return done ? KeepPending(sprite, e) : nullptr;
+}
+
+Renderer2D::SpriteTexture* Renderer2D::FinishUpload(const Sprite& sprite, SpriteEntry& e) {
+    UploadTiles(sprite, e.pending->texture, e.pending->surface.get(), SIZE_MAX);
+    return KeepPending(sprite, e);
+}
+
+Renderer2D::SpriteTexture* Renderer2D::KeepPending(const Sprite& sprite, SpriteEntry& e) {
+    PendingUpload& p = *e.pending;
     auto t = std::make_unique<SpriteTexture>(std::move(p.texture));
     p.texture.tiles.clear();
     p.texture.tilesDone = 0;
@@ -384,26 +391,36 @@ Renderer2D::SpriteTexture* Renderer2D::ContinueUpload(const Sprite& sprite, int 
     return Keep(sprite, std::move(t));
 }
 
-bool Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket) {
-    auto it = caches_->sprites.find(sprite.serial());
-    if (it != caches_->sprites.end()) {
-        for (const SpriteTexture* t : it->second.buckets) {
-            if (t->bucket == bucket) {
-                return false;
-            }
+Renderer2D::Adoption Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket) {
+    SpriteEntry& e = caches_->sprites[sprite.serial()];
+    if (e.sprite.expired()) {
+        e.sprite = sprite.weak_from_this();
+    }
+    for (const SpriteTexture* t : e.buckets) {
+        if (t->bucket == bucket) {
+            return Adoption::Done;
         }
     }
-    if (!sprite.Prepared(bucket)) {
-        return false;
+    const bool going = e.pending && e.pending->texture.bucket == bucket;
+    if (e.broken || (e.pending && !going)) {
+        // Drawn at another size already: that one goes up as it is drawn.
+        return Adoption::Done;
+    }
+    if (!going && !sprite.Prepared(bucket)) {
+        return sprite.Preparing() ? Adoption::Waiting : Adoption::Done;
     }
     try {
-        SurfacePtr surface = sprite.Take(bucket);
-        Upload(sprite, bucket, surface.get());
+        if (exact_) {
+            SurfacePtr surface = sprite.Take(bucket);
+            Upload(sprite, bucket, surface.get());
+            return Adoption::Done;
+        }
+        return ContinueUpload(sprite, bucket) != nullptr ? Adoption::Done : Adoption::Going;
     } catch (const ContentError&) {
         // Said when the sprite is drawn.
-        return false;
+        caches_->DropPending(e);
+        return Adoption::Done;
     }
-    return true;
 }
 
 void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees,
@@ -433,7 +450,10 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     }
     if (texture == nullptr) {
         try {
-            if (exact_ || nearest == nullptr) {
+            if (nearest == nullptr && e.pending && e.pending->texture.bucket == bucket) {
+                // Going up ahead, and wanted now: the rest of it at once, without rasterising again.
+                texture = FinishUpload(sprite, e);
+            } else if (exact_ || nearest == nullptr) {
                 SurfacePtr surface = sprite.Take(bucket);
                 texture = Upload(sprite, bucket, surface.get());
             } else {

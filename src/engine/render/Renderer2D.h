@@ -49,8 +49,9 @@ public:
     // A phone's share for pictures: a chapter's largest set of pictures in view at once is about
     // 65 MB at 1920x1080.
     static constexpr size_t kSpriteBudgetBytes = size_t{64} << 20;
-    // What goes up in one frame of a picture drawn from a neighbouring bucket meanwhile (at least
-    // one tile): a picture of many megabytes goes up over several frames instead of stalling one.
+    // What goes up in one frame of a picture made ahead or drawn from a neighbouring bucket
+    // meanwhile (at least one tile): a picture of many megabytes goes up over several frames
+    // instead of stalling one.
     static constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
 
     // Draws through `renderer` (not owned; it must outlive this object). `exact`: never draw a
@@ -79,9 +80,13 @@ public:
     // asked, tinted by `color`.
     void DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees, Vec2 pivot,
                     bool mirrorX, bool mirrorY, Color color);
-    // Makes the texture of `sprite` at `bucket` now if its picture has been prepared (Sprite::Prepare)
-    // and the texture does not exist yet; true if it made one.
-    bool AdoptPrepared(const Sprite& sprite, int bucket);
+    // Where the texture of `sprite` at `bucket`, made from its prepared picture (Sprite::Prepare),
+    // stands: the picture is still being rasterised, it is going up a few tiles a frame (the exact
+    // renderer takes it whole), or there is nothing more to do (the texture is up, or the sprite
+    // is drawn at another size, or its picture cannot be made).
+    enum class Adoption { Waiting, Going, Done };
+    // Goes on with that texture, within the frame's upload share.
+    Adoption AdoptPrepared(const Sprite& sprite, int bucket);
     // A filled rectangle (target pixels), rotated about its `pivot` like DrawSprite.
     void FillRect(float x, float y, float w, float h, float degrees, Vec2 pivot, Color color);
     // A surface drawn through a texture cached under `key` (created from `make` on first use;
@@ -107,6 +112,7 @@ public:
 
 private:
     struct Caches;
+    struct SpriteEntry;
     SDL_Texture* FindCached(const std::string& key, int* w, int* h);
     SDL_Texture* AddCached(const std::string& key, SDL_Surface* surface, int* w, int* h);
     SpriteTexture* Upload(const Sprite& sprite, int bucket, SDL_Surface* surface);
@@ -118,6 +124,10 @@ private:
     // Goes on with the piecewise upload of `sprite` at `bucket` (starting it once the picture is
     // rasterised); the texture once it is complete, else nullptr.
     SpriteTexture* ContinueUpload(const Sprite& sprite, int bucket);
+    // The rest of `e`'s piecewise upload now; the texture.
+    SpriteTexture* FinishUpload(const Sprite& sprite, SpriteEntry& e);
+    // Files `e`'s finished piecewise upload with its sprite.
+    SpriteTexture* KeepPending(const Sprite& sprite, SpriteEntry& e);
     void DrawTiles(const SpriteTexture& t, float x, float y, float w, float h, float degrees, Vec2 pivot,
                    bool mirrorX, bool mirrorY, Color color);
 

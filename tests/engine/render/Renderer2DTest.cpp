@@ -130,6 +130,53 @@ TEST(Renderer2DTest, LargerPicture_GoesUpATileAFrame_DrawnFromTheSmallerOneMeanw
     EXPECT_EQ(Differences(whole, tiled, 24), 0);
 }
 
+TEST(Renderer2DTest, PictureMadeAhead_GoesUpATileAFrame_AndWantedEarlyIsFinishedWithoutRasterisingAgain) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    auto tree = res.Load<Sprite>("art/tree.svg");
+    const int bucket = tree->BucketOf(2.0f);
+    auto prepare = [&] {
+        tree->Prepare(bucket);
+        for (int i = 0; i < 500 && !tree->Prepared(bucket); ++i) {
+            SDL_Delay(10);
+        }
+        ASSERT_TRUE(tree->Prepared(bucket));
+    };
+    const float w = static_cast<float>(tree->pixelWidth()) * 2.0f;
+    const float h = static_cast<float>(tree->pixelHeight()) * 2.0f;
+    auto draw = [&](Renderer2D& r) { r.DrawSprite(*tree, 600, 200, w, h, 0.0f, {}, false, false, kWhite); };
+
+    // One byte a frame: a tile a frame.
+    Target ahead(false, 64, 1);
+    prepare();
+    int frames = 0;
+    Renderer2D::Adoption state = Renderer2D::Adoption::Going;
+    while (state != Renderer2D::Adoption::Done && frames < 1000) {
+        ahead.Frame(0.0, [&](Renderer2D& r) { state = r.AdoptPrepared(*tree, bucket); });
+        ++frames;
+    }
+    EXPECT_GT(frames, 3);
+    EXPECT_EQ(ahead.renderer->TextureCount(), 1u);
+
+    // Wanted by a draw after two tiles: the rest goes up in that frame, from the same picture.
+    Target early(false, 64, 1);
+    prepare();
+    early.Frame(
+        0.0, [&](Renderer2D& r) { EXPECT_EQ(r.AdoptPrepared(*tree, bucket), Renderer2D::Adoption::Going); });
+    early.Frame(0.0, [&](Renderer2D& r) {
+        EXPECT_EQ(r.AdoptPrepared(*tree, bucket), Renderer2D::Adoption::Going);
+        draw(r);
+    });
+    EXPECT_EQ(early.renderer->TextureCount(), 1u);
+    EXPECT_EQ(early.renderer->SpriteTextureBytes(), ahead.renderer->SpriteTextureBytes())
+        << "a second copy was made while the first was going up";
+    early.Frame(
+        0.0, [&](Renderer2D& r) { EXPECT_EQ(r.AdoptPrepared(*tree, bucket), Renderer2D::Adoption::Done); });
+    Target whole(true);
+    whole.Frame(0.0, draw);
+    early.Frame(0.0, draw);
+    EXPECT_EQ(Differences(whole, early, 24), 0);
+}
+
 TEST(Renderer2DTest, OnlyTheVisiblePartOfAPictureTakesTextureMemory) {
     // A 400x400 picture, transparent but for a 100x100 square near its bottom right corner.
     auto corner = Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
@@ -198,7 +245,7 @@ TEST(Renderer2DTest, OverBudget_PicturesDrawnAndLeftGo_PicturesMadeAheadStayAndG
         SDL_Delay(10);
     }
     target.Frame(0.0, [&](Renderer2D& r) {
-        ASSERT_TRUE(r.AdoptPrepared(*ahead, bucket));
+        ASSERT_EQ(r.AdoptPrepared(*ahead, bucket), Renderer2D::Adoption::Done);
         r.DrawSprite(*shown, 0, 0, 100, 100, 0.0f, {}, false, false, kWhite);
         r.DrawSprite(*gone, 200, 0, 100, 100, 0.0f, {}, false, false, kWhite);
     });
