@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
