@@ -15,7 +15,8 @@ namespace tw {
 struct EngineOptions {
     // No window, no audio device: offscreen rendering only for screenshots, silent audio.
     bool headless = false;
-    // Draw every frame even when headless (benchmarks); otherwise headless draws only on request.
+    // Draw every frame even when headless (benchmarks), as a window does; otherwise headless draws
+    // only on request, exactly, for screenshots.
     bool renderEveryFrame = false;
     // The window's size in screen points (a high-density screen gives it more pixels), whether it
     // fills the screen, and whether it opens maximised.

@@ -24,7 +24,8 @@ constexpr const char* kPadKeys[] = {"Pad A",     "Pad B",          "Pad Start", 
 }
 }  // namespace
 
-Window::Window(const EngineOptions& options) : headless_(options.headless), vsync_(options.vsync) {
+Window::Window(const EngineOptions& options)
+    : headless_(options.headless), vsync_(options.vsync), offscreenExact_(!options.renderEveryFrame) {
     if (headless_) {
         return;
     }
@@ -125,8 +126,10 @@ Renderer2D& Window::renderer() {
         if (sdlRenderer_ == nullptr) {
             SdlFail("cannot make the offscreen renderer");
         }
-        // Screenshots show every picture at exactly the size it is drawn.
-        renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, true);
+        // Screenshots show every picture at exactly the size it is drawn; a run that draws every
+        // frame measures what a window costs, so it draws as one does (tiles, pictures going up
+        // over frames).
+        renderer_ = std::make_unique<Renderer2D>(sdlRenderer_, offscreenExact_);
     }
     return *renderer_;
 }

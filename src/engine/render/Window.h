@@ -1,5 +1,6 @@
 // The game's window or, headless, an offscreen software target of 1920 x 1080 made only when a
-// picture is asked for. Turns mouse and touch into one pointer in reference space (through the
+// picture is asked for (drawn exactly, for screenshots, or as a window draws when every frame is
+// drawn, for benchmarks). Turns mouse and touch into one pointer in reference space (through the
 // letterbox), keys and game-controller buttons into named keys (see Input), focus, minimising and
 // a phone's background events into the game's foreground state, and the window's close into
 // World::RequestQuit. F11 and Alt+Enter switch between the window and full screen.
@@ -78,6 +79,7 @@ private:
 
     bool headless_;
     bool vsync_;
+    bool offscreenExact_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
     SDL_Surface* offscreen_ = nullptr;
