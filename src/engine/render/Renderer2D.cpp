@@ -283,12 +283,16 @@ bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface
         const int index = t.tilesDone++;
         const int squareX = index % columns * tile_;
         const int squareY = index / columns * tile_;
+        const SDL_Rect square{squareX, squareY, std::min(tile_, surface->w - squareX),
+                              std::min(tile_, surface->h - squareY)};
         Tile tile;
         // Only the part of the square that shows goes up: a scenery layer is often open sky above
         // its ground, and a figure's picture has margins.
-        tile.area = VisiblePart(surface, SDL_Rect{squareX, squareY, std::min(tile_, surface->w - squareX),
-                                                  std::min(tile_, surface->h - squareY)});
+        tile.area = VisiblePart(surface, square);
         if (tile.area.w == 0) {
+            // Looking through it was the work: it counts like a tile, so a frame is not spent
+            // looking through a large empty picture.
+            uploaded += static_cast<size_t>(square.w) * static_cast<size_t>(square.h) * 4;
             continue;
         }
         const int x = tile.area.x;
