@@ -75,8 +75,11 @@ for k in $(seq 1 "$kills"); do
   at=$(awk -v f="$full" -v k="$k" -v n="$kills" 'BEGIN { printf "%.3f", f * k / (n + 1) }')
   data="$run/killed/$k"
   mkdir -p "$data"
-  timeout -s KILL "$at" "$program" --headless --content "$content" --data-dir "$data" --autoplay \
-    --until-scene "$goal" "$@" > "$data.first.log" 2>&1
+  # --foreground: timeout kills the game alone and waits until it has gone; without it, timeout
+  # kills itself with the game's group and returns while the game may still be tearing down with
+  # its data folder locked, and the continuation finds "already running".
+  timeout --foreground -s KILL "$at" "$program" --headless --content "$content" --data-dir "$data" \
+    --autoplay --until-scene "$goal" "$@" > "$data.first.log" 2>&1
   cp -r "$data" "$data.as-killed"
   continue_to "$data" "$goal" "a run killed after $at s"
 done
