@@ -113,7 +113,6 @@ void LoadingSceneManager::Start() {
         gm.Save();
     }
 
-    world().resources().ReleaseUnused();
     StartSequence("SceneChange", SceneChange());
 }
 
@@ -187,6 +186,9 @@ Task LoadingSceneManager::SceneChange() {
     // The calm screen stays while the next scene's pictures and sounds are made ready, so that it
     // opens at once and plays without a hitch; a slow device moves on after a few seconds anyway.
     world().PrepareScene(sceneToLoad);
+    // Only now, so that what the next scene shares with the last (the interface, the cast) stays
+    // loaded and made, and what a scene prepared earlier and never opened is let go as well.
+    world().resources().ReleaseUnused();
     const double giveUp = time().unscaledTime + kMaxPrepareSeconds;
     while (AudioPlayer::instance == nullptr || !AudioPlayer::instance->audioResetReady ||
            (!world().ScenePrepared() && time().unscaledTime < giveUp)) {

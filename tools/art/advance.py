@@ -257,7 +257,7 @@ def fire_pit():
     s = Svg(600, 460)  # the fire's warm light on the ground and the stones
     glow(s, 300, 260, 300, "#ffb060", 0.55)
     s.ellipse(300, 390, 260, 50, s.rad([(0, "#ffb060", 0.45), (1, "#ffb060", 0)], 300, 390, 260))
-    s.save(P + "fire_glow.svg")
+    s.save(P + "fire_glow.svg", detail=SOFT)
 
 
 def canteen():

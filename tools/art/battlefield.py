@@ -457,7 +457,7 @@ def effect_sprites():
     s.save(P + "scorch.svg")
     s = Svg(200, 200)  # the fire's glow on the wreck
     glow(s, 100, 100, 100, "#ffb060", 0.55)
-    s.save(P + "fire_glow.svg")
+    s.save(P + "fire_glow.svg", detail=SOFT)
 
 
 def build():

@@ -100,7 +100,7 @@ def opening():
     s.save(P + "street_near.svg")
     s = Svg(600, 600)
     glow(s, 300, 300, 300, "#ffe6a0", 0.7)
-    s.save(P + "street_glow.svg")
+    s.save(P + "street_glow.svg", detail=SOFT)
 
     # --- shot 2: the morning park, Kyle and Max walking through it ---
     s = Svg(3000, 1080)
@@ -546,7 +546,7 @@ def babyroom():
     s.save(P + "wall_hole.svg")
     s = Svg(600, 600)
     glow(s, 300, 300, 300, "#fff0c8", 0.75)
-    s.save(P + "portal_glow.svg")
+    s.save(P + "portal_glow.svg", detail=SOFT)
     s = Svg(400, 400)  # light streaming out of the tunnel, turning
     for i in range(10):
         a = math.radians(i * 36)
@@ -585,7 +585,7 @@ def babyroom():
         s.save(P + "calendar_%s.svg" % year)
     s = Svg(300, 360)
     glow(s, 150, 180, 180, "#ffe9a0", 0.8)
-    s.save(P + "calendar_glow.svg")
+    s.save(P + "calendar_glow.svg", detail=SOFT)
 
     # wall clock (1.6 across) and its two hands, pivots at their round ends
     s = Svg(160, 160)

@@ -342,7 +342,7 @@ def portal():
     s = Svg(400, 640)
     glow(s, 200, 330, 300, "#ffe9b0", 0.65)
     s.ellipse(200, 340, 80, 230, s.rad([(0, "#fffaf0", 0.95), (0.6, "#ffe6a8", 0.6), (1, "#ffd27a", 0)], 200, 340, 230))
-    s.save(P + "portal_glow.svg")
+    s.save(P + "portal_glow.svg", detail=SOFT)
     s = Svg(220, 500)
     s.path("M110 20 Q150 140 120 250 Q90 360 110 480 Q60 360 96 250 Q130 140 110 20 Z", "#fffdf6", opacity=0.85)
     s.path("M110 60 Q132 160 114 250 Q98 340 110 440 Q84 340 104 250 Q122 160 110 60 Z", "#ffffff")

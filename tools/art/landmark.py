@@ -204,7 +204,7 @@ def camp_props():
     s.save(P + "lantern.svg")
     s = Svg(800, 800)  # round: the scene squashes it into a pool on the ground
     s.circle(400, 400, 400, s.rad([(0, AMBER, 0.5), (0.45, AMBER, 0.22), (1, AMBER, 0)], 400, 400, 400))
-    s.save(P + "lantern_glow.svg")
+    s.save(P + "lantern_glow.svg", detail=SOFT)
     # sandbags, a rifle leaning on them
     s = Svg(300, 110)
     s.ellipse(150, 106, 148, 6, "#000000", opacity=0.35)
@@ -237,7 +237,7 @@ def signal_pieces():
     # the lamp's light once he has stepped out: a warm halo around it
     s = Svg(300, 300)
     glow(s, 150, 150, 150, "#ffd98a", 0.6)
-    s.save(P + "lamp_glow.svg")
+    s.save(P + "lamp_glow.svg", detail=SOFT)
     # the signal beam: a cone from the lamp towards the far hill (drawn pointing right; the
     # soldier faces left, so it points left in the world)
     s = Svg(700, 240)

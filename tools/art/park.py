@@ -360,7 +360,7 @@ def memorial():
     s.save(P + "memorial.svg")
     s = Svg(400, 400)
     s.circle(200, 200, 200, s.rad([(0, "#fff6d0", 0.9), (0.4, "#ffe6a0", 0.5), (1, "#ffe6a0", 0)], 200, 200, 200))
-    s.save(P + "memorial_glow.svg")
+    s.save(P + "memorial_glow.svg", detail=SOFT)
 
 
 # ---------------------------------------------------------------- props
