@@ -174,12 +174,14 @@ struct Renderer2D::Caches {
         if (spriteBytes <= spriteBudget) {
             return;
         }
-        // A texture made ahead and not drawn yet is kept: it was made so that its first frame
-        // would not wait for it.
+        // A texture made ahead and not drawn yet is kept for a while: it was made so that its first
+        // frame would not wait for it (a later shot of a cut-scene). One never drawn in
+        // kAheadSeconds (a panel the player has not opened) goes like any other.
         std::vector<std::pair<SpriteEntry*, SpriteTexture*>> idle;
         for (auto& [serial, e] : sprites) {
             for (SpriteTexture* t : e.buckets) {
-                if (t->drawn && Unused(t->lastFrame, t->lastTime, frame, now)) {
+                if ((t->drawn || now - t->lastTime > kAheadSeconds) &&
+                    Unused(t->lastFrame, t->lastTime, frame, now)) {
                     idle.push_back({&e, t});
                 }
             }

@@ -6,7 +6,8 @@
 // kMaxTile pixels a side (large pictures fit every device's texture limit and upload in pieces); a
 // tile holds only the part of its square that shows. A sprite's textures go when the sprite does;
 // textures drawn once and then not for a while (kUnusedFrames drawn frames or kUnusedSeconds of run
-// time) go while the sprite textures exceed kSpriteBudgetBytes. When the
+// time), and those made ahead and not drawn in kAheadSeconds, go while the sprite textures exceed
+// kSpriteBudgetBytes. When the
 // bucket a sprite is drawn at has no texture yet, a windowed renderer draws the sprite from a
 // texture of another bucket while the picture is rasterised on a worker; with `exact` set (the
 // offscreen renderer of screenshots) it waits for the exact picture.
@@ -46,6 +47,7 @@ public:
     static constexpr int kMaxTile = 1024;
     static constexpr long kUnusedFrames = 600;
     static constexpr double kUnusedSeconds = 10.0;
+    static constexpr double kAheadSeconds = 60.0;
     // A phone's share for pictures: a chapter's largest set of pictures in view at once is about
     // 65 MB at 1920x1080.
     static constexpr size_t kSpriteBudgetBytes = size_t{64} << 20;

@@ -229,38 +229,44 @@ TEST(Renderer2DTest, PictureOfLowDetail_IsRasterisedSmallerAndDrawnAtItsFullSize
     }
 }
 
-TEST(Renderer2DTest, OverBudget_PicturesDrawnAndLeftGo_PicturesMadeAheadStayAndGoneSpritesGoAtOnce) {
+TEST(Renderer2DTest, OverBudget_PicturesDrawnAndLeftGo_PicturesMadeAheadStayAWhileAndGoneSpritesGoAtOnce) {
     auto picture = [](const char* name) {
         return Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
                                R"(<rect width="100" height="100" fill="#336699"/></svg>)",
                                name);
     };
-    auto ahead = picture("ahead.svg");
+    auto ahead = picture("ahead.svg");  // made ahead, drawn later
+    auto never = picture("never.svg");  // made ahead, never drawn
     auto shown = picture("shown.svg");
     auto gone = picture("gone.svg");
     Target target(true, Renderer2D::kMaxTile, Renderer2D::kUploadBytesPerFrame, 1);
     const int bucket = ahead->BucketOf(1.0f);
-    ahead->Prepare(bucket);
-    for (int i = 0; i < 500 && !ahead->Prepared(bucket); ++i) {
-        SDL_Delay(10);
+    for (const auto& sprite : {ahead, never}) {
+        sprite->Prepare(bucket);
+        for (int i = 0; i < 500 && !sprite->Prepared(bucket); ++i) {
+            SDL_Delay(10);
+        }
     }
     target.Frame(0.0, [&](Renderer2D& r) {
         ASSERT_EQ(r.AdoptPrepared(*ahead, bucket), Renderer2D::Adoption::Done);
+        ASSERT_EQ(r.AdoptPrepared(*never, bucket), Renderer2D::Adoption::Done);
         r.DrawSprite(*shown, 0, 0, 100, 100, 0.0f, {}, false, false, kWhite);
         r.DrawSprite(*gone, 200, 0, 100, 100, 0.0f, {}, false, false, kWhite);
     });
-    ASSERT_EQ(target.renderer->TextureCount(), 3u);
+    ASSERT_EQ(target.renderer->TextureCount(), 4u);
     gone.reset();
     target.Frame(0.1, [](Renderer2D&) {});
-    EXPECT_EQ(target.renderer->TextureCount(), 2u) << "a gone sprite's texture waited for the sweep";
+    EXPECT_EQ(target.renderer->TextureCount(), 3u) << "a gone sprite's texture waited for the sweep";
     target.Frame(Renderer2D::kUnusedSeconds + 1.0, [](Renderer2D&) {});
-    EXPECT_EQ(target.renderer->TextureCount(), 1u)
-        << "the one drawn and left is let go, the one made ahead stays";
+    EXPECT_EQ(target.renderer->TextureCount(), 2u)
+        << "the one drawn and left is let go, the ones made ahead stay";
     target.Frame(Renderer2D::kUnusedSeconds + 2.0, [&](Renderer2D& r) {
         r.DrawSprite(*ahead, 0, 0, 100, 100, 0.0f, {}, false, false, kWhite);
     });
     target.Frame(2 * Renderer2D::kUnusedSeconds + 4.0, [](Renderer2D&) {});
-    EXPECT_EQ(target.renderer->TextureCount(), 0u);
+    EXPECT_EQ(target.renderer->TextureCount(), 1u) << "drawn at last and left, it goes";
+    target.Frame(Renderer2D::kAheadSeconds + 1.0, [](Renderer2D&) {});
+    EXPECT_EQ(target.renderer->TextureCount(), 0u) << "one made ahead and never drawn goes in the end";
 }
 
 TEST(Renderer2DTest, RareFrames_StillLetGoOfTexturesOfGoneSpritesAndOldText) {
