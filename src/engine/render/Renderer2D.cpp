@@ -20,6 +20,9 @@ namespace {
 
 constexpr long kSweepEvery = 120;
 constexpr double kSweepSeconds = 2.0;
+// How long a sprite's texture at one size outlives its drawing at another.
+constexpr long kSupersededFrames = 30;
+constexpr double kSupersededSeconds = 0.5;
 
 Uint8 Channel(float c) {
     return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
@@ -144,20 +147,36 @@ struct Renderer2D::Caches {
         }
     }
 
-    // The textures of sprites that are gone: at once, so a scene's pictures are not still held
-    // while the loading scene makes the next one's.
-    void ReleaseGone() {
+    // Every frame, the textures no longer needed: those of sprites that are gone (at once, so a
+    // scene's pictures are not still held while the loading scene makes the next one's), and a
+    // sprite's textures at sizes it has not been drawn at for a moment while it is drawn at
+    // another (a zoom leaves one behind at every size it passes through).
+    void ReleaseUnneeded() {
         for (auto it = sprites.begin(); it != sprites.end();) {
             SpriteEntry& e = it->second;
-            if (!e.sprite.expired()) {
-                ++it;
+            if (e.sprite.expired()) {
+                for (SpriteTexture* t : e.buckets) {
+                    Release(t);
+                }
+                DropPending(e);
+                it = sprites.erase(it);
                 continue;
             }
-            for (SpriteTexture* t : e.buckets) {
-                Release(t);
+            if (e.buckets.size() > 1) {
+                long newest = 0;
+                for (const SpriteTexture* t : e.buckets) {
+                    newest = std::max(newest, t->lastFrame);
+                }
+                std::erase_if(e.buckets, [&](SpriteTexture* t) {
+                    if (newest - t->lastFrame <= kSupersededFrames ||
+                        now - t->lastTime <= kSupersededSeconds) {
+                        return false;
+                    }
+                    Release(t);
+                    return true;
+                });
             }
-            DropPending(e);
-            it = sprites.erase(it);
+            ++it;
         }
     }
 
@@ -270,7 +289,7 @@ void Renderer2D::BeginFrame(int targetW, int targetH, Color background, double n
 
 void Renderer2D::EndFrame() {
     ++caches_->frame;
-    caches_->ReleaseGone();
+    caches_->ReleaseUnneeded();
     // By drawn frames and by time: a run that draws rarely (screenshots) still lets go.
     if (caches_->frame % kSweepEvery == 0 || caches_->now - caches_->lastSweep > kSweepSeconds) {
         caches_->Sweep();

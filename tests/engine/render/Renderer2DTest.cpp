@@ -269,6 +269,38 @@ TEST(Renderer2DTest, OverBudget_PicturesDrawnAndLeftGo_PicturesMadeAheadStayAWhi
     EXPECT_EQ(target.renderer->TextureCount(), 0u) << "one made ahead and never drawn goes in the end";
 }
 
+TEST(Renderer2DTest, ZoomedPicture_KeepsOnlyTheSizesItIsDrawnAt) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    auto tree = res.Load<Sprite>("art/tree.svg");
+    const float w = static_cast<float>(tree->pixelWidth());
+    const float h = static_cast<float>(tree->pixelHeight());
+    auto at = [&](std::initializer_list<float> scales) {
+        return [&, scales](Renderer2D& r) {
+            for (float scale : scales) {
+                r.DrawSprite(*tree, 100, 100, w * scale, h * scale, 0.0f, {}, false, false, kWhite);
+            }
+        };
+    };
+    Target target(true);
+    double now = 0.0;
+    auto frames = [&](int n, const std::function<void(Renderer2D&)>& draw) {
+        for (int i = 0; i < n; ++i) {
+            target.Frame(now, draw);
+            now += 1.0 / 60.0;
+        }
+    };
+    // Zoomed in through three sizes, then held at the last.
+    frames(5, at({1.0f}));
+    frames(5, at({1.5f}));
+    frames(5, at({2.0f}));
+    EXPECT_EQ(target.renderer->TextureCount(), 3u) << "a size just left is kept a moment";
+    frames(60, at({2.0f}));
+    EXPECT_EQ(target.renderer->TextureCount(), 1u);
+    // Two copies drawn at two sizes every frame keep both.
+    frames(60, at({1.0f, 2.0f}));
+    EXPECT_EQ(target.renderer->TextureCount(), 2u);
+}
+
 TEST(Renderer2DTest, RareFrames_StillLetGoOfTexturesOfGoneSpritesAndOldText) {
     // A headless run draws only for screenshots: 150 chapters, one drawn frame each, every one with
     // new pictures and a new line of text, minutes of play apart.
