@@ -136,6 +136,11 @@ void RenderSystem::DrawFrame() {
         CollectWorld(list_);
         const ViewRect& v = r.view();
         float ppu = v.h / (2.0f * camera->halfHeight());
+        // A camera zoomed in for a close-up magnifies the backdrops (pictures larger than the view
+        // at the usual framing) from their pictures at that framing: rasterised at the zoom, they
+        // would be several times the memory for the part that shows.
+        const float zoom = kDefaultHalfHeight / camera->halfHeight();
+        const float viewPixels = static_cast<float>(v.w) * static_cast<float>(v.h);
         Vec2 c = camera->Position();
         float cx = v.x + v.w * 0.5f;
         float cy = v.y + v.h * 0.5f;
@@ -158,7 +163,9 @@ void RenderSystem::DrawFrame() {
             float x = sx - pivot.x;
             float y = sy - pivot.y;
             if (q.sprite != nullptr) {
-                r.DrawSprite(*q.sprite, x, y, pw, ph, q.rotation, pivot, mirrorX, mirrorY, q.color);
+                const bool backdrop = zoom > 1.0f && pw * ph > viewPixels * zoom * zoom;
+                r.DrawSprite(*q.sprite, x, y, pw, ph, q.rotation, pivot, mirrorX, mirrorY, q.color,
+                             backdrop ? zoom : 1.0f);
             } else {
                 r.FillRect(x, y, pw, ph, q.rotation, pivot, q.color);
             }

@@ -85,8 +85,9 @@ struct Renderer2D::SpriteTexture {
     int bucket = 0;
     int w = 0;
     int h = 0;
-    int tilesDone = 0;   // squares of the picture gone up (those with nothing visible have no tile)
-    bool drawn = false;  // false while it only waits, made ahead, for its first frame
+    int tilesDone = 0;    // squares of the picture gone up (those with nothing visible have no tile)
+    bool drawn = false;   // false while it only waits, made ahead, for its first frame
+    bool smooth = false;  // its tiles are magnified and shrunk with linear filtering
     std::vector<Tile> tiles;
     size_t bytes = 0;
     long lastFrame = 0;
@@ -333,8 +334,7 @@ bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface
             throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
         }
         SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
-        if (sprite.detail() < 1.0f) {
-            // Rasterised below the drawn size: magnified smoothly, not in blocks.
+        if (t.smooth) {
             SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeLinear);
         }
         t.tiles.push_back(tile);
@@ -448,12 +448,13 @@ Renderer2D::Adoption Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket)
 }
 
 void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees,
-                            Vec2 pivot, bool mirrorX, bool mirrorY, Color color) {
+                            Vec2 pivot, bool mirrorX, bool mirrorY, Color color, float magnified) {
     if (sprite.pixelHeight() <= 0 || w <= 0.0f || h <= 0.0f) {
         return;
     }
+    magnified = std::max(magnified, 1.0f);
     float scale = std::max(w / sprite.pixelWidth(), h / sprite.pixelHeight());
-    int bucket = sprite.BucketOf(scale);
+    int bucket = sprite.BucketOf(scale / magnified);
     SpriteEntry& e = caches_->sprites[sprite.serial()];
     if (e.sprite.expired()) {
         e.sprite = sprite.weak_from_this();
@@ -498,6 +499,15 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     texture->lastFrame = caches_->frame;
     texture->lastTime = caches_->now;
     texture->drawn = true;
+    // Rasterised well below the drawn size (a soft picture, or one magnified): smoothly, not in
+    // blocks.
+    const bool smooth = sprite.detail() < 1.0f || magnified > 1.1f;
+    if (texture->smooth != smooth) {
+        texture->smooth = smooth;
+        for (const Tile& tile : texture->tiles) {
+            SDL_SetTextureScaleMode(tile.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        }
+    }
     DrawTiles(*texture, x, y, w, h, degrees, pivot, mirrorX, mirrorY, color);
 }
 

@@ -79,9 +79,11 @@ public:
 
     // A sprite into the rectangle (target pixels, x, y of its top-left before rotation), rotated by
     // `degrees` counter-clockwise about `pivot` (pixels from the rectangle's top-left), mirrored as
-    // asked, tinted by `color`.
+    // asked, tinted by `color`. `magnified` (1 or more) is the part of the size that magnifies the
+    // picture rather than asks for more of its detail: its picture is the one for the size divided
+    // by it, drawn smoothly magnified.
     void DrawSprite(const Sprite& sprite, float x, float y, float w, float h, float degrees, Vec2 pivot,
-                    bool mirrorX, bool mirrorY, Color color);
+                    bool mirrorX, bool mirrorY, Color color, float magnified = 1.0f);
     // Where the texture of `sprite` at `bucket`, made from its prepared picture (Sprite::Prepare),
     // stands: the picture is still being rasterised, it is going up a few tiles a frame (the exact
     // renderer takes it whole), or there is nothing more to do (the texture is up, or the sprite

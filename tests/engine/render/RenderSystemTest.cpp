@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/ContentError.h"
+#include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Window.h"
 #include "engine/ui/UISystem.h"
 #include "support/TestWorld.h"
 
@@ -84,6 +88,28 @@ Uint32 PixelAt(SDL_Surface* s, int x, int y) {
     Uint32 p = static_cast<Uint32*>(argb->pixels)[y * (argb->pitch / 4) + x];
     SDL_FreeSurface(argb);
     return p & 0xFFFFFF;
+}
+
+// The texture bytes a screenshot makes of one picture scaled by `scale`, with the camera's half
+// height `halfHeight`.
+size_t TextureBytesOf(float scale, float halfHeight) {
+    test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
+    auto& render = tw.world.AddSystem<RenderSystem>(tw.world, Headless());
+    tw.Build(R"([{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                  "components": [{"type": "Camera", "halfHeight": )" +
+             std::to_string(halfHeight) + R"(}]},
+                 {"name": "Picture", "scale": [)" +
+             std::to_string(scale) + ", " + std::to_string(scale) + R"(],
+                  "components": [{"type": "SpriteRenderer", "sprite": "art/tree.svg"}]}])");
+    std::string error;
+    EXPECT_TRUE(render.SaveScreenshot(std::string(TW_BINARY_DIR) + "/zoom_check.png", &error)) << error;
+    return render.window().renderer().SpriteTextureBytes();
+}
+
+TEST(RenderSystemTest, ZoomedInCamera_MagnifiesBackdropsFromTheirUsualPicture_AndRasterisesTheRestAtTheZoom) {
+    // The tree is about 2 x 3 units: at 8 times it is larger than the view, a backdrop.
+    EXPECT_EQ(TextureBytesOf(8.0f, 2.5f), TextureBytesOf(8.0f, 5.0f)) << "a backdrop";
+    EXPECT_GT(TextureBytesOf(1.0f, 2.5f), 3 * TextureBytesOf(1.0f, 5.0f)) << "a figure in a close-up";
 }
 
 // Renders the demo scene as a player sees it; the picture is kept beside the build for a look.
