@@ -234,8 +234,13 @@ void Sprite::Prepare(int bucket) const {
         job->result = job->promise.get_future();
         jobs_[bucket] = job;
     }
-    // The job holds the sprite, so a picture dropped meanwhile is still there to rasterise.
-    Workers::Shared().Submit([job, self = shared_from_this(), bucket] { job->Run(*self, bucket); });
+    // A picture let go of before its turn comes is not made: a job waiting in the queue must not
+    // keep it (and the scene it belonged to) loaded.
+    Workers::Shared().Submit([job, weak = weak_from_this(), bucket] {
+        if (std::shared_ptr<const Sprite> self = weak.lock()) {
+            job->Run(*self, bucket);
+        }
+    });
 }
 
 bool Sprite::Prepared(int bucket) const {

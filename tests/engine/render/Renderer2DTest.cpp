@@ -5,11 +5,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Workers.h"
 #include "engine/render/Sprite.h"
 
 namespace tw {
@@ -175,6 +177,23 @@ TEST(Renderer2DTest, PictureMadeAhead_GoesUpATileAFrame_AndWantedEarlyIsFinished
     whole.Frame(0.0, draw);
     early.Frame(0.0, draw);
     EXPECT_EQ(Differences(whole, early, 24), 0);
+}
+
+TEST(Renderer2DTest, PictureLetGoOfWhileItsPreparationWaits_IsFreedAndNotMade) {
+    // Every worker busy until the gate opens, so the picture's job waits in the queue.
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    for (int i = 0; i < 8; ++i) {
+        Workers::Shared().Submit([open] { open.wait(); });
+    }
+    auto picture = Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"/>)",
+                                   "waiting.svg");
+    picture->Prepare(0);
+    std::weak_ptr<const Sprite> weak = picture;
+    picture.reset();
+    EXPECT_TRUE(weak.expired());
+    gate.set_value();
+    Workers::Shared().WaitIdle();
 }
 
 TEST(Renderer2DTest, OnlyTheVisiblePartOfAPictureTakesTextureMemory) {
