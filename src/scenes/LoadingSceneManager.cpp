@@ -194,6 +194,8 @@ Task LoadingSceneManager::SceneChange() {
            (!world().ScenePrepared() && time().unscaledTime < giveUp)) {
         co_await NextFrame{};
     }
+    // Again, for what was still being made on a worker when the loading began.
+    world().resources().ReleaseUnused();
     world().LoadScene(sceneToLoad);
 }
 
