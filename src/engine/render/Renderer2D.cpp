@@ -380,6 +380,7 @@ Renderer2D::SpriteTexture* Renderer2D::ContinueUpload(const Sprite& sprite, int 
     }
     if (!e.pending) {
         if (!sprite.Prepared(bucket)) {
+            sprite.ForgetPreparedExcept(bucket);
             sprite.Prepare(bucket);
             return nullptr;
         }

@@ -243,6 +243,15 @@ void Sprite::Prepare(int bucket) const {
     });
 }
 
+void Sprite::ForgetPreparedExcept(int bucket) const {
+    if (svg_.empty()) {
+        return;
+    }
+    // A job already running finishes on its worker and its picture goes with it.
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::erase_if(jobs_, [bucket](const auto& job) { return job.first != bucket; });
+}
+
 bool Sprite::Prepared(int bucket) const {
     if (svg_.empty()) {
         bucket = 0;

@@ -64,6 +64,9 @@ public:
     SurfacePtr Rasterize(int bucket) const;
     // Starts rasterising `bucket` on a worker thread, unless it is under way or waiting.
     void Prepare(int bucket) const;
+    // Forgets the pictures prepared or being prepared at every bucket but `bucket`: a sprite whose
+    // drawn size moves on (a zoom, a growing figure) would otherwise keep one at every size passed.
+    void ForgetPreparedExcept(int bucket) const;
     // Whether a prepared picture for `bucket` has finished (Take will not wait).
     bool Prepared(int bucket) const;
     // Whether a picture is still being prepared, at any bucket.

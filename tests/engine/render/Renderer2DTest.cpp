@@ -196,6 +196,23 @@ TEST(Renderer2DTest, PictureLetGoOfWhileItsPreparationWaits_IsFreedAndNotMade) {
     Workers::Shared().WaitIdle();
 }
 
+TEST(Renderer2DTest, PictureGrowingThroughSizes_KeepsNoPreparedPictureOfTheSizesPassed) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    auto tree = res.Load<Sprite>("art/tree.svg");
+    const float w = static_cast<float>(tree->pixelWidth());
+    const float h = static_cast<float>(tree->pixelHeight());
+    Target target(false);
+    for (float scale : {1.0f, 1.5f, 2.0f, 2.5f}) {
+        target.Frame(0.0, [&](Renderer2D& r) {
+            r.DrawSprite(*tree, 100, 100, w * scale, h * scale, 0.0f, {}, false, false, kWhite);
+        });
+    }
+    Workers::Shared().WaitIdle();
+    EXPECT_FALSE(tree->Prepared(tree->BucketOf(1.5f)));
+    EXPECT_FALSE(tree->Prepared(tree->BucketOf(2.0f)));
+    EXPECT_TRUE(tree->Prepared(tree->BucketOf(2.5f))) << "the size it is drawn at now";
+}
+
 TEST(Renderer2DTest, OnlyTheVisiblePartOfAPictureTakesTextureMemory) {
     // A 400x400 picture, transparent but for a 100x100 square near its bottom right corner.
     auto corner = Sprite::FromSvg(R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400">)"
