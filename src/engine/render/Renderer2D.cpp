@@ -148,6 +148,15 @@ struct Renderer2D::Caches {
         }
     }
 
+    // The sprite's entry, made on first use.
+    SpriteEntry& EntryOf(const Sprite& sprite) {
+        SpriteEntry& e = sprites[sprite.serial()];
+        if (e.sprite.expired()) {
+            e.sprite = sprite.weak_from_this();
+        }
+        return e;
+    }
+
     // Every frame, the textures no longer needed: those of sprites that are gone (at once, so a
     // scene's pictures are not still held while the loading scene makes the next one's), and a
     // sprite's textures at sizes it has not been drawn at for a moment while it is drawn at
@@ -334,9 +343,6 @@ bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface
             throw std::runtime_error(sprite.path() + ": cannot make a texture: " + SDL_GetError());
         }
         SDL_SetTextureBlendMode(tile.texture, SDL_BLENDMODE_BLEND);
-        if (t.smooth) {
-            SDL_SetTextureScaleMode(tile.texture, SDL_ScaleModeLinear);
-        }
         t.tiles.push_back(tile);
         const size_t bytes = static_cast<size_t>(x1 - x0) * static_cast<size_t>(y1 - y0) * 4;
         t.bytes += bytes;
@@ -347,10 +353,7 @@ bool Renderer2D::UploadTiles(const Sprite& sprite, SpriteTexture& t, SDL_Surface
 }
 
 Renderer2D::SpriteTexture* Renderer2D::Keep(const Sprite& sprite, std::unique_ptr<SpriteTexture> t) {
-    SpriteEntry& e = caches_->sprites[sprite.serial()];
-    if (e.sprite.expired()) {
-        e.sprite = sprite.weak_from_this();
-    }
+    SpriteEntry& e = caches_->EntryOf(sprite);
     t->lastFrame = caches_->frame;
     t->lastTime = caches_->now;
     e.buckets.push_back(t.get());
@@ -373,7 +376,7 @@ Renderer2D::SpriteTexture* Renderer2D::Upload(const Sprite& sprite, int bucket, 
 }
 
 Renderer2D::SpriteTexture* Renderer2D::ContinueUpload(const Sprite& sprite, int bucket) {
-    SpriteEntry& e = caches_->sprites[sprite.serial()];
+    SpriteEntry& e = caches_->EntryOf(sprite);
     if (e.pending && e.pending->texture.bucket != bucket) {
         // Drawn at another size now: that picture may never be needed.
         caches_->DropPending(e);
@@ -417,10 +420,7 @@ Renderer2D::SpriteTexture* Renderer2D::KeepPending(const Sprite& sprite, SpriteE
 }
 
 Renderer2D::Adoption Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket) {
-    SpriteEntry& e = caches_->sprites[sprite.serial()];
-    if (e.sprite.expired()) {
-        e.sprite = sprite.weak_from_this();
-    }
+    SpriteEntry& e = caches_->EntryOf(sprite);
     for (const SpriteTexture* t : e.buckets) {
         if (t->bucket == bucket) {
             return Adoption::Done;
@@ -456,10 +456,7 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     magnified = std::max(magnified, 1.0f);
     float scale = std::max(w / sprite.pixelWidth(), h / sprite.pixelHeight());
     int bucket = sprite.BucketOf(scale / magnified);
-    SpriteEntry& e = caches_->sprites[sprite.serial()];
-    if (e.sprite.expired()) {
-        e.sprite = sprite.weak_from_this();
-    }
+    SpriteEntry& e = caches_->EntryOf(sprite);
     if (e.broken) {
         return;
     }

@@ -65,6 +65,14 @@ long Differences(const Target& a, const Target& b, int tolerance) {
     return n;
 }
 
+// Waits up to five seconds for the picture of `sprite` at `bucket` being prepared on a worker.
+bool WaitPrepared(const Sprite& sprite, int bucket) {
+    for (int i = 0; i < 500 && !sprite.Prepared(bucket); ++i) {
+        SDL_Delay(10);
+    }
+    return sprite.Prepared(bucket);
+}
+
 TEST(Renderer2DTest, TiledPicture_DrawsAsTheWholeOne_PlainMirroredAndTurned) {
     Resources res(TW_TEST_DATA_DIR "/demo");
     auto tree = res.Load<Sprite>("art/tree.svg");
@@ -109,10 +117,7 @@ TEST(Renderer2DTest, LargerPicture_GoesUpATileAFrame_DrawnFromTheSmallerOneMeanw
     const int bucket = tree->BucketOf(2.0f);
     ASSERT_NE(bucket, tree->BucketOf(1.0f));
     tiled.Frame(0.0, draw(2.0f));  // asks for the larger picture
-    for (int i = 0; i < 500 && !tree->Prepared(bucket); ++i) {
-        SDL_Delay(10);
-    }
-    ASSERT_TRUE(tree->Prepared(bucket));
+    ASSERT_TRUE(WaitPrepared(*tree, bucket));
     int largerW = 0;
     int largerH = 0;
     tree->BucketSize(bucket, &largerW, &largerH);
@@ -138,10 +143,7 @@ TEST(Renderer2DTest, PictureMadeAhead_GoesUpATileAFrame_AndWantedEarlyIsFinished
     const int bucket = tree->BucketOf(2.0f);
     auto prepare = [&] {
         tree->Prepare(bucket);
-        for (int i = 0; i < 500 && !tree->Prepared(bucket); ++i) {
-            SDL_Delay(10);
-        }
-        ASSERT_TRUE(tree->Prepared(bucket));
+        ASSERT_TRUE(WaitPrepared(*tree, bucket));
     };
     const float w = static_cast<float>(tree->pixelWidth()) * 2.0f;
     const float h = static_cast<float>(tree->pixelHeight()) * 2.0f;
@@ -279,9 +281,7 @@ TEST(Renderer2DTest, OverBudget_PicturesDrawnAndLeftGo_PicturesMadeAheadStayAWhi
     const int bucket = ahead->BucketOf(1.0f);
     for (const auto& sprite : {ahead, never}) {
         sprite->Prepare(bucket);
-        for (int i = 0; i < 500 && !sprite->Prepared(bucket); ++i) {
-            SDL_Delay(10);
-        }
+        WaitPrepared(*sprite, bucket);
     }
     target.Frame(0.0, [&](Renderer2D& r) {
         ASSERT_EQ(r.AdoptPrepared(*ahead, bucket), Renderer2D::Adoption::Done);
