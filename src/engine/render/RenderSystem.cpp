@@ -63,13 +63,16 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
             const float scale =
                 Letterbox(tw, th).h / (2.0f * kDefaultHalfHeight * Sprite::kUnitsPerWorldUnit);
             const int bucket = sprite->BucketOf(scale);
-            sprite->Prepare(bucket);
-            prepared_.push_back({sprite, bucket});
+            int w = 0;
+            int h = 0;
+            sprite->BucketSize(bucket, &w, &h);
+            prepared_.push_back({sprite, sprite->serial(), bucket, size_t(w) * size_t(h) * 4, false});
+            waiting_.insert(sprite->serial());
         });
         for (const char* extension : {".svg", ".png"}) {
-            world.RegisterAssetKind(extension, [](Resources& resources, const std::string& path) {
+            world.RegisterAssetKind(extension, [this](Resources& resources, const std::string& path) {
                 std::shared_ptr<const Sprite> sprite = resources.Load<Sprite>(path);
-                return std::function<bool()>([sprite] { return !sprite->Preparing(); });
+                return std::function<bool()>([this, sprite] { return !Preparing(*sprite); });
             });
         }
     }
@@ -78,9 +81,32 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
 RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::AdoptPrepared(Renderer2D& r) {
+    size_t preparing = 0;
+    for (PreparedPicture& p : prepared_) {
+        if (p.started) {
+            preparing += p.bytes;
+            continue;
+        }
+        std::shared_ptr<const Sprite> sprite = p.sprite.lock();
+        // In the order named, so the pictures a scene shows first come first; one larger than the
+        // whole share goes alone.
+        if (sprite != nullptr && preparing > 0 && preparing + p.bytes > kPreparingBytes) {
+            break;
+        }
+        p.started = true;
+        waiting_.erase(p.serial);
+        // Drawn before its turn came: its texture is up already.
+        if (sprite != nullptr && !r.Holds(*sprite, p.bucket)) {
+            sprite->Prepare(p.bucket);
+            preparing += p.bytes;
+        }
+    }
     // A few tiles a frame, so that turning pictures into textures never makes one frame long.
     const auto start = std::chrono::steady_clock::now();
     std::erase_if(prepared_, [&](const PreparedPicture& p) {
+        if (!p.started) {
+            return false;
+        }
         std::shared_ptr<const Sprite> sprite = p.sprite.lock();
         if (sprite == nullptr) {
             return true;
@@ -90,6 +116,10 @@ void RenderSystem::AdoptPrepared(Renderer2D& r) {
         }
         return r.AdoptPrepared(*sprite, p.bucket) == Renderer2D::Adoption::Done;
     });
+}
+
+bool RenderSystem::Preparing(const Sprite& sprite) const {
+    return waiting_.count(sprite.serial()) != 0 || sprite.Preparing();
 }
 
 void RenderSystem::BeginFrame() {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineSetup.h"
@@ -45,9 +46,15 @@ public:
     Window& window() { return *window_; }
 
 private:
-    // Turns the pictures rasterised ahead into textures, within kAdoptBudget of this frame.
+    // Starts rasterising the pictures waiting to be made ahead, while those rasterised and not yet
+    // up stay under kPreparingBytes, and turns them into textures, within kAdoptBudget of this frame.
     void AdoptPrepared(Renderer2D& r);
+    // Whether `sprite` is still waiting to be made ahead or being made.
+    bool Preparing(const Sprite& sprite) const;
     static constexpr std::chrono::microseconds kAdoptBudget{3000};
+    // A scene's pictures are rasterised on workers faster than they go up a few tiles a frame:
+    // started all at once, a park's worth of pictures waited whole beside the textures.
+    static constexpr size_t kPreparingBytes = size_t{32} << 20;
 
     World& world_;
     bool drawEveryFrame_;
@@ -56,9 +63,13 @@ private:
     WorldDrawList list_;
     struct PreparedPicture {
         std::weak_ptr<const Sprite> sprite;
+        uint64_t serial;
         int bucket;
+        size_t bytes;  // the rasterised picture's
+        bool started;
     };
-    std::vector<PreparedPicture> prepared_;
+    std::vector<PreparedPicture> prepared_;  // in the order the pictures were named
+    std::unordered_set<uint64_t> waiting_;   // serials of those not started
     FrameStats::Part renderPart_;
     FrameStats::Part presentPart_;
 };

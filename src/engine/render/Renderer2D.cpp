@@ -419,6 +419,17 @@ Renderer2D::SpriteTexture* Renderer2D::KeepPending(const Sprite& sprite, SpriteE
     return Keep(sprite, std::move(t));
 }
 
+bool Renderer2D::Holds(const Sprite& sprite, int bucket) const {
+    auto it = caches_->sprites.find(sprite.serial());
+    if (it == caches_->sprites.end()) {
+        return false;
+    }
+    const SpriteEntry& e = it->second;
+    return (e.pending && e.pending->texture.bucket == bucket) ||
+           std::any_of(e.buckets.begin(), e.buckets.end(),
+                       [bucket](const SpriteTexture* t) { return t->bucket == bucket; });
+}
+
 Renderer2D::Adoption Renderer2D::AdoptPrepared(const Sprite& sprite, int bucket) {
     SpriteEntry& e = caches_->EntryOf(sprite);
     for (const SpriteTexture* t : e.buckets) {

@@ -91,6 +91,8 @@ public:
     enum class Adoption { Waiting, Going, Done };
     // Goes on with that texture, within the frame's upload share.
     Adoption AdoptPrepared(const Sprite& sprite, int bucket);
+    // Whether the texture of `sprite` at `bucket` is up or going up.
+    bool Holds(const Sprite& sprite, int bucket) const;
     // A filled rectangle (target pixels), rotated about its `pivot` like DrawSprite.
     void FillRect(float x, float y, float w, float h, float degrees, Vec2 pivot, Color color);
     // A surface drawn through a texture cached under `key` (created from `make` on first use;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
@@ -110,6 +112,57 @@ TEST(RenderSystemTest, ZoomedInCamera_MagnifiesBackdropsFromTheirUsualPicture_An
     // The tree is about 2 x 3 units: at 8 times it is larger than the view, a backdrop.
     EXPECT_EQ(TextureBytesOf(8.0f, 2.5f), TextureBytesOf(8.0f, 5.0f)) << "a backdrop";
     EXPECT_GT(TextureBytesOf(1.0f, 2.5f), 3 * TextureBytesOf(1.0f, 5.0f)) << "a figure in a close-up";
+}
+
+// A content folder whose one scene names three pictures, each larger than the share of pictures
+// rasterised and not yet up.
+std::string LargePicturesContent() {
+    const std::filesystem::path dir = std::filesystem::path(TW_BINARY_DIR) / "large_pictures";
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::create_directories(dir / "art");
+    std::ofstream(dir / "scenes/index.json")
+        << R"({"scenes": [{"index": 0, "name": "Large", "file": "large.json"}]})";
+    std::ofstream scene(dir / "scenes/large.json");
+    scene << R"({"objects": [)";
+    for (int i = 0; i < 3; ++i) {
+        std::ofstream(dir / ("art/wall" + std::to_string(i) + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="2100" height="2100"><rect width="2100" height="2100" fill="#)"
+            << i << R"(08040"/></svg>)";
+        scene << (i > 0 ? "," : "") << R"({"name": "W)" << i
+              << R"(", "components": [{"type": "SpriteRenderer", "sprite": "art/wall)" << i << R"(.svg"}]})";
+    }
+    scene << "]}";
+    return dir.string();
+}
+
+TEST(RenderSystemTest, PicturesMadeAhead_AreRasterisedInTurnWithinTheirShare_AndTheSceneWaitsForEveryOne) {
+    test::TestWorld tw(LargePicturesContent());
+    EngineOptions options = Headless();
+    options.renderEveryFrame = true;
+    auto& render = tw.world.AddSystem<RenderSystem>(tw.world, options);
+    tw.world.PrepareScene(0);
+    std::vector<std::shared_ptr<const Sprite>> walls;
+    for (int i = 0; i < 3; ++i) {
+        walls.push_back(tw.world.resources().Load<Sprite>("art/wall" + std::to_string(i) + ".svg"));
+    }
+    const Renderer2D& r = render.window().renderer();
+    int frames = 0;
+    while (!tw.world.ScenePrepared() && frames < 2000) {
+        tw.Frames(1);
+        ++frames;
+        int inFlight = 0;
+        for (const auto& wall : walls) {
+            inFlight += wall->Preparing() || wall->Prepared(0) ? 1 : 0;
+        }
+        ASSERT_LE(inFlight, 1) << "frame " << frames;
+    }
+    ASSERT_TRUE(tw.world.ScenePrepared());
+    // Ready means rasterised; the last one may still be going up.
+    tw.Frames(10);
+    for (const auto& wall : walls) {
+        EXPECT_TRUE(r.Holds(*wall, 0)) << wall->path();
+    }
+    EXPECT_GE(r.SpriteTextureBytes(), size_t{3} * 2100 * 2100 * 4);
 }
 
 // Renders the demo scene as a player sees it; the picture is kept beside the build for a look.
