@@ -520,6 +520,47 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     DrawTiles(*texture, x, y, w, h, degrees, pivot, mirrorX, mirrorY, color);
 }
 
+namespace {
+
+// Narrows one axis of an unturned draw to the whole source pixels that land inside [lo, hi): the
+// offset and length of the source span `start`, `length`, and of the destination span `at`, `size`
+// (flipped: the source runs from the far end). False when nothing lands inside.
+bool ClipSpan(int& start, int& length, float& at, float& size, float lo, float hi, bool flipped) {
+    if (at >= lo && at + size <= hi) {
+        return true;
+    }
+    const float perPixel = size / static_cast<float>(length);
+    const float from = std::max(at, lo) - at;
+    const float to = std::min(at + size, hi) - at;
+    if (to <= from) {
+        return false;
+    }
+    const float a = flipped ? length - to / perPixel : from / perPixel;
+    const float b = flipped ? length - from / perPixel : to / perPixel;
+    const int first = std::clamp(static_cast<int>(std::floor(a)), 0, length);
+    const int last = std::clamp(static_cast<int>(std::ceil(b)), 0, length);
+    if (last <= first) {
+        return false;
+    }
+    at += (flipped ? length - last : first) * perPixel;
+    size = (last - first) * perPixel;
+    start += first;
+    length = last - first;
+    return true;
+}
+
+}  // namespace
+
+bool Renderer2D::ClipToView(SDL_Rect& source, SDL_FRect& dst, bool mirrorX, bool mirrorY) const {
+    // A software renderer scales a picture that crosses the target's edge into a temporary
+    // surface of its whole drawn size first: a magnified sky or a glow twelve times its size cost
+    // tens of megabytes and milliseconds a frame. Only what shows is drawn.
+    return ClipSpan(source.x, source.w, dst.x, dst.w, static_cast<float>(view_.x),
+                    static_cast<float>(view_.x + view_.w), mirrorX) &&
+           ClipSpan(source.y, source.h, dst.y, dst.h, static_cast<float>(view_.y),
+                    static_cast<float>(view_.y + view_.h), mirrorY);
+}
+
 void Renderer2D::DrawTiles(const SpriteTexture& t, float x, float y, float w, float h, float degrees,
                            Vec2 pivot, bool mirrorX, bool mirrorY, Color color) {
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
@@ -541,8 +582,17 @@ void Renderer2D::DrawTiles(const SpriteTexture& t, float x, float y, float w, fl
             dst.w = right - dst.x;
             dst.h = bottom - dst.y;
         }
-        if (degrees == 0.0f && flip == 0) {
-            SDL_RenderCopyF(renderer_, tile.texture, &tile.source, &dst);
+        if (degrees == 0.0f) {
+            SDL_Rect source = tile.source;
+            if (!ClipToView(source, dst, mirrorX, mirrorY)) {
+                continue;
+            }
+            if (flip == 0) {
+                SDL_RenderCopyF(renderer_, tile.texture, &source, &dst);
+            } else {
+                SDL_RenderCopyExF(renderer_, tile.texture, &source, &dst, 0.0, nullptr,
+                                  static_cast<SDL_RendererFlip>(flip));
+            }
             continue;
         }
         SDL_FPoint center{x + pivot.x - dst.x, y + pivot.y - dst.y};

@@ -21,6 +21,8 @@
 
 #include "engine/math/Vector.h"
 
+struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -134,6 +136,9 @@ private:
     SpriteTexture* FinishUpload(const Sprite& sprite, SpriteEntry& e);
     // Files `e`'s finished piecewise upload with its sprite.
     SpriteTexture* KeepPending(const Sprite& sprite, SpriteEntry& e);
+    // Narrows an unturned draw of `source` into `dst` to the source pixels that show in the view;
+    // false when none do.
+    bool ClipToView(SDL_Rect& source, SDL_FRect& dst, bool mirrorX, bool mirrorY) const;
     void DrawTiles(const SpriteTexture& t, float x, float y, float w, float h, float degrees, Vec2 pivot,
                    bool mirrorX, bool mirrorY, Color color);
 

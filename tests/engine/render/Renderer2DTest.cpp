@@ -100,6 +100,44 @@ TEST(Renderer2DTest, TiledPicture_DrawsAsTheWholeOne_PlainMirroredAndTurned) {
     }
 }
 
+TEST(Renderer2DTest, PictureCrossingTheViewsEdges_DrawsWhatShowsAsTheWholeDrawWould) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    auto tree = res.Load<Sprite>("art/tree.svg");
+    const float w = static_cast<float>(tree->pixelWidth()) * 6.0f;
+    const float h = static_cast<float>(tree->pixelHeight()) * 6.0f;
+    struct Case {
+        const char* name;
+        float x;
+        float y;
+        bool mirrorX;
+        bool mirrorY;
+    };
+    for (const Case& c :
+         {Case{"over the top left", -w * 0.4f, -h * 0.3f, false, false},
+          Case{"mirrored, over the top left", -w * 0.4f, -h * 0.3f, true, false},
+          Case{"upside down, over the bottom right", 1920 - w * 0.7f, 1080 - h * 0.6f, false, true},
+          Case{"over every edge", -w * 0.2f, -h * 0.2f, true, true}}) {
+        // The whole picture drawn straight through SDL, which scales it all and clips the result.
+        Target reference(true);
+        SurfacePtr picture = tree->Rasterize(tree->BucketOf(6.0f));
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(reference.sdl, picture.get());
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        reference.Frame(0.0, [&](Renderer2D&) {
+            SDL_FRect dst{c.x, c.y, w, h};
+            const int flip = (c.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (c.mirrorY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(reference.sdl, texture, nullptr, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        });
+        SDL_DestroyTexture(texture);
+        Target drawn(true);
+        drawn.Frame(0.0, [&](Renderer2D& r) {
+            r.DrawSprite(*tree, c.x, c.y, w, h, 0.0f, {0.0f, 0.0f}, c.mirrorX, c.mirrorY, kWhite);
+        });
+        // Scaled from a part, the nearest source pixel changes on a few shapes' edges.
+        EXPECT_LE(Differences(reference, drawn, 24), 6000) << c.name;
+    }
+}
+
 TEST(Renderer2DTest, LargerPicture_GoesUpATileAFrame_DrawnFromTheSmallerOneMeanwhile) {
     Resources res(TW_TEST_DATA_DIR "/demo");
     auto tree = res.Load<Sprite>("art/tree.svg");
