@@ -43,6 +43,9 @@ class Grad:
 # The share of the drawn resolution soft pictures (skies without stars, clouds, mist, haze, light)
 # are rasterised at: drawn magnified, they look the same from a quarter of the texture memory.
 SOFT = 0.5
+# A plain gradient drawn many times its size (the time warp's light, grown to fill the screen): a
+# tenth is as smooth, where half was a 30 MB picture.
+GLOW = 0.1
 
 
 class Svg:

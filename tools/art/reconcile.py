@@ -399,7 +399,7 @@ def time_warp():
     s = Svg(400, 400)
     s.circle(200, 200, 200, s.rad([(0, "#ffffff", 1), (0.35, "#fff4d8", 0.95), (0.7, "#ffe7b0", 0.7),
                                    (1, "#ffe0a0", 0)], 200, 200, 200))
-    s.save(P + "warp_glow.svg", detail=SOFT)
+    s.save(P + "warp_glow.svg", detail=GLOW)
     s = Svg(600, 600)  # the portal's ring of light round the clock
     for i, (rr, col, wd, op) in enumerate(((280, "#ffe9a8", 18, 0.6), (240, "#f7d6ff", 10, 0.5),
                                            (200, "#fff7e0", 6, 0.7))):
