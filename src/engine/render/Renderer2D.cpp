@@ -484,7 +484,14 @@ void Renderer2D::DrawSprite(const Sprite& sprite, float x, float y, float w, flo
     }
     if (texture == nullptr) {
         try {
-            if (nearest == nullptr && e.pending && e.pending->texture.bucket == bucket) {
+            if (nearest == nullptr && !exact_ && color.a < kFaintAlpha) {
+                // Only beginning to fade in (a place cross-fading back): it shows once its picture
+                // is rasterised on a worker and up, a few frames on, rather than stall this one.
+                texture = ContinueUpload(sprite, bucket);
+                if (texture == nullptr) {
+                    return;
+                }
+            } else if (nearest == nullptr && e.pending && e.pending->texture.bucket == bucket) {
                 // Going up ahead, and wanted now: the rest of it at once, without rasterising again.
                 texture = FinishUpload(sprite, e);
             } else if (exact_ || nearest == nullptr) {

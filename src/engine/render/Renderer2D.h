@@ -7,10 +7,11 @@
 // tile holds only the part of its square that shows. A sprite's textures go when the sprite does;
 // textures drawn once and then not for a while (kUnusedFrames drawn frames or kUnusedSeconds of run
 // time), and those made ahead and not drawn in kAheadSeconds, go while the sprite textures exceed
-// kSpriteBudgetBytes. When the
-// bucket a sprite is drawn at has no texture yet, a windowed renderer draws the sprite from a
-// texture of another bucket while the picture is rasterised on a worker; with `exact` set (the
-// offscreen renderer of screenshots) it waits for the exact picture.
+// kSpriteBudgetBytes. When the bucket a sprite is drawn at has no texture yet, a windowed renderer
+// draws the sprite from a texture of another bucket while the picture is rasterised on a worker
+// (one with none at all is rasterised then, unless it is fainter than kFaintAlpha: that one is left
+// out until its picture is up); with `exact` set (the offscreen renderer of screenshots) it waits
+// for the exact picture.
 // Text textures: by key, released when not drawn for kUnusedFrames drawn frames or kUnusedSeconds.
 #pragma once
 
@@ -57,6 +58,9 @@ public:
     // meanwhile (at least one tile): a picture of many megabytes goes up over several frames
     // instead of stalling one.
     static constexpr size_t kUploadBytesPerFrame = size_t{4} << 20;
+    // A sprite this faint with no texture at any size is not waited for: a windowed renderer leaves
+    // it out until its picture is up.
+    static constexpr float kFaintAlpha = 0.25f;
 
     // Draws through `renderer` (not owned; it must outlive this object). `exact`: never draw a
     // sprite from a neighbouring scale bucket, and never in tiles (see above). `maxTile` lowers the

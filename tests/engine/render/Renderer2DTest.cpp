@@ -219,6 +219,38 @@ TEST(Renderer2DTest, PictureMadeAhead_GoesUpATileAFrame_AndWantedEarlyIsFinished
     EXPECT_EQ(Differences(whole, early, 24), 0);
 }
 
+TEST(Renderer2DTest, FaintPictureWithNoTexture_IsLeftOutUntilItsPictureIsUp_AClearOneIsDrawnAtOnce) {
+    Resources res(TW_TEST_DATA_DIR "/demo");
+    auto tree = res.Load<Sprite>("art/tree.svg");
+    const float w = static_cast<float>(tree->pixelWidth());
+    const float h = static_cast<float>(tree->pixelHeight());
+    const Color faint{1.0f, 1.0f, 1.0f, 0.1f};
+    Target window(false);
+    window.Frame(0.0,
+                 [&](Renderer2D& r) { r.DrawSprite(*tree, 600, 200, w, h, 0.0f, {}, false, false, faint); });
+    EXPECT_EQ(window.renderer->TextureCount(), 0u) << "rasterised on the frame that first drew it";
+    EXPECT_TRUE(tree->Preparing() || tree->Prepared(tree->BucketOf(1.0f))) << "not prepared on a worker";
+    int frames = 0;
+    while (window.renderer->TextureCount() == 0 && frames < 500) {
+        SDL_Delay(10);
+        window.Frame(
+            0.0, [&](Renderer2D& r) { r.DrawSprite(*tree, 600, 200, w, h, 0.0f, {}, false, false, faint); });
+        ++frames;
+    }
+    Target whole(true);
+    whole.Frame(0.0,
+                [&](Renderer2D& r) { r.DrawSprite(*tree, 600, 200, w, h, 0.0f, {}, false, false, faint); });
+    EXPECT_EQ(Differences(whole, window, 4), 0) << "drawn once its picture is up";
+
+    auto other = res.Load<Sprite>("art/walker.svg");
+    Target clear(false);
+    clear.Frame(0.0, [&](Renderer2D& r) {
+        r.DrawSprite(*other, 600, 200, other->pixelWidth(), other->pixelHeight(), 0.0f, {}, false, false,
+                     kWhite);
+    });
+    EXPECT_EQ(clear.renderer->TextureCount(), 1u);
+}
+
 TEST(Renderer2DTest, PictureLetGoOfWhileItsPreparationWaits_IsFreedAndNotMade) {
     // Every worker busy until the gate opens, so the picture's job waits in the queue.
     std::promise<void> gate;
