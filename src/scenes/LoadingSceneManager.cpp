@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "audio/AudioPlayer.h"
 #include "core/CheckPoints.h"
@@ -189,9 +190,11 @@ Task LoadingSceneManager::SceneChange() {
     // Only now, so that what the next scene shares with the last (the interface, the cast) stays
     // loaded and made, and what a scene prepared earlier and never opened is let go as well.
     world().resources().ReleaseUnused();
-    const double giveUp = time().unscaledTime + kMaxPrepareSeconds;
+    // By the wall clock: pictures are rasterised on workers in real time, and a headless run's clock
+    // counts sixty frames a second however fast they go by.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kMaxPrepareSeconds);
     while (AudioPlayer::instance == nullptr || !AudioPlayer::instance->audioResetReady ||
-           (!world().ScenePrepared() && time().unscaledTime < giveUp)) {
+           (!world().ScenePrepared() && std::chrono::steady_clock::now() < giveUp)) {
         co_await NextFrame{};
     }
     // Again, for what was still being made on a worker when the loading began.

@@ -18,7 +18,7 @@ class TimeManager;
 
 class LoadingSceneManager : public Component {
 public:
-    // Real seconds the loading screen waits at most for the next scene to be made ready.
+    // Seconds of the wall clock the loading screen waits at most for the next scene to be made ready.
     static constexpr double kMaxPrepareSeconds = 3.0;
 
     int32_t sceneToLoad = 0;
