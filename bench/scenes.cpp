@@ -7,8 +7,8 @@
 //   loads     100 scene loads back to back through the loading scene, as the game goes from one
 //             to the next (the chapters and the end scene in turn, 30 frames each), every frame drawn: memory
 //             after every tenth load and the peak. Aim: flat.
-//   story     the whole story played by the autoplayer, every frame drawn: the peak memory and
-//             the memory at each scene's opening. Aim: a peak under 150 MB in a window.
+//   story     the whole story played by the autoplayer, every frame drawn: the peak memory, and
+//             the memory at each scene's opening and its peak. Aim: a peak under 150 MB in a window.
 // The window's runs use the display SDL finds (without one: xvfb-run -s '-screen 0 1920x1080x24');
 // they show every frame as soon as it is drawn (no vsync) and step a sixtieth of a second a frame,
 // so the story takes minutes, not hours. With no display "loads" and "story" draw offscreen in
@@ -272,19 +272,33 @@ bool Story(bool window) {
     setup.draw = !window;
     setup.autoplay = true;
     int lastScene = -1;
-    std::printf("whole story, %s: resident MB / of it pictures' textures, as each scene opens\n  ",
-                window ? "in a window" : "drawn offscreen in software");
+    double scenePeak = 0.0;
+    std::printf(
+        "whole story, %s: resident MB / of it pictures' textures, as each scene opens / the scene's peak "
+        "resident MB\n  ",
+        window ? "in a window" : "drawn offscreen in software");
     const auto start = std::chrono::steady_clock::now();
     double played = 0.0;
-    const bool ok = Play(setup, [&](tw::World& world) {
-        played = world.time().unscaledTime;
-        if (world.activeSceneIndex() != lastScene) {
-            lastScene = world.activeSceneIndex();
-            std::printf(" %d:%.0f/%.0f", lastScene, ResidentMb(), TextureMb(world));
+    auto endScene = [&] {
+        if (lastScene >= 0) {
+            std::printf("/%.0f", scenePeak);
             std::fflush(stdout);
         }
+    };
+    const bool ok = Play(setup, [&](tw::World& world) {
+        played = world.time().unscaledTime;
+        const double resident = ResidentMb();
+        if (world.activeSceneIndex() != lastScene) {
+            endScene();
+            lastScene = world.activeSceneIndex();
+            scenePeak = 0.0;
+            std::printf(" %d:%.0f/%.0f", lastScene, resident, TextureMb(world));
+            std::fflush(stdout);
+        }
+        scenePeak = std::max(scenePeak, resident);
         return false;
     });
+    endScene();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("\n  peak %.0f MB (%.0f s of play in %.0f s)\n", PeakMb(), played, wall);
     return ok;
