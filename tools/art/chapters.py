@@ -27,9 +27,11 @@ Hh = 1000
 
 
 # The opening's four shots at the scale of their people (ground line y -2.6, the camera at y 0).
-# Shot 1's street is one 36-unit tile, laid four times along Kyle's walk; the other shots are single
-# pictures 30 units wide, enough for a 21:9 screen around a still camera.
+# Shot 1's street is one 36-unit tile, laid four times along Kyle's walk; shot 2's park is a single
+# picture 30 units wide, which Kyle and Max walk across; shots 3 and 4 are single pictures just
+# wider than the view (17.8 units: every screen shows a 16:9 view) round a still camera.
 OP_TILE = 3600
+STILL_SHOT_WIDTH = 1900
 
 
 def opening_house(s, f, x, w, h, wall, roof, lit, seed):
@@ -139,9 +141,9 @@ def opening():
     s.save(P + "park_near.svg")
 
     # --- shot 3: the front door of their small house ---
-    s = Svg(3000, 1080)
-    f = Frame(s, 105, 5.4)
-    sky(s, 3000, 1080, [(0, "#bfe0f5"), (1, "#fff3dd")])
+    s = Svg(STILL_SHOT_WIDTH, 1080)
+    f = Frame(s, 120 - STILL_SHOT_WIDTH / 200, 5.4)
+    sky(s, STILL_SHOT_WIDTH, 1080, [(0, "#bfe0f5"), (1, "#fff3dd")])
     # the neighbours' houses at both sides, then their own: two floors, the door in the middle
     for (x0, x1, wall, roof) in ((105, 111.5, "#e8dcc8", "#b85a44"), (130.5, 135, "#dfe7ee", "#7f93ad")):
         f.rect(x0, 6, x1, -2.2, wall)
@@ -182,9 +184,9 @@ def opening():
     s.save(P + "house_front.svg")
 
     # --- shot 4: the hospital's front steps, early morning ---
-    s = Svg(3000, 1080)
-    f = Frame(s, 165, 5.4)
-    sky(s, 3000, 1080, [(0, "#b8dcf2"), (1, "#eaf5fb")])
+    s = Svg(STILL_SHOT_WIDTH, 1080)
+    f = Frame(s, 180 - STILL_SHOT_WIDTH / 200, 5.4)
+    sky(s, STILL_SHOT_WIDTH, 1080, [(0, "#b8dcf2"), (1, "#eaf5fb")])
     f.rect(165, 6, 195, -1.6, "#eef3f7")
     for c in range(10):
         x = 165.6 + c * 3.0
