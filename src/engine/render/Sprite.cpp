@@ -44,6 +44,25 @@ SDL_Surface* Decode(const std::string& bytes, const std::string& name, int width
     if (raw == nullptr) {
         Fail(name, std::string("cannot decode the picture: ") + IMG_GetError());
     }
+    if (raw->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        // What the SVG rasteriser makes: red and blue change places where they are, instead of in
+        // a second picture of the same size (a panorama is 15 MB, and workers make several at once).
+        SDL_Surface* same = SDL_CreateRGBSurfaceWithFormatFrom(raw->pixels, raw->w, raw->h, 32, raw->pitch,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        if (same == nullptr) {
+            SDL_FreeSurface(raw);
+            Fail(name, std::string("cannot convert the picture: ") + SDL_GetError());
+        }
+        for (int y = 0; y < raw->h; ++y) {
+            Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(raw->pixels) + y * raw->pitch);
+            for (int x = 0; x < raw->w; ++x) {
+                const Uint32 p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+            }
+        }
+        same->userdata = raw;  // the pixels' owner, freed with it (SurfaceDeleter)
+        return same;
+    }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     if (converted == nullptr) {
@@ -111,7 +130,9 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 }  // namespace
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const {
+    SDL_Surface* owner = s != nullptr ? static_cast<SDL_Surface*>(s->userdata) : nullptr;
     SDL_FreeSurface(s);
+    SDL_FreeSurface(owner);
 }
 
 struct Sprite::Job {

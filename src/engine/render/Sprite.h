@@ -19,7 +19,8 @@ namespace tw {
 
 class Resources;
 
-// A rasterised picture (ARGB8888), freed with SDL_FreeSurface.
+// A rasterised picture (ARGB8888). Its pixels may belong to the surface in its userdata, which goes
+// with it.
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const;
 };
