@@ -1,5 +1,6 @@
 #include "engine/render/RenderSystem.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -154,6 +155,19 @@ void RenderSystem::CollectWorld(WorldDrawList& list) {
     list.Sort();
 }
 
+void RenderSystem::SettleZoom(const Camera& camera, float zoom) {
+    // Drawn only for screenshots, every frame is the camera holding still.
+    if (camera.id() != zoomCamera_ || !drawEveryFrame_) {
+        zoomCamera_ = camera.id();
+        settledZoom_ = zoom;
+    }
+    steadyFrames_ = std::fabs(zoom - lastZoom_) > 1e-4f * zoom ? 0 : steadyFrames_ + 1;
+    lastZoom_ = zoom;
+    if (steadyFrames_ >= kSettleFrames) {
+        settledZoom_ = zoom;
+    }
+}
+
 void RenderSystem::DrawFrame() {
     Renderer2D& r = window_->renderer();
     int tw = 0;
@@ -170,6 +184,12 @@ void RenderSystem::DrawFrame() {
         // at the usual framing) from their pictures at that framing: rasterised at the zoom, they
         // would be several times the memory for the part that shows.
         const float zoom = kDefaultHalfHeight / camera->halfHeight();
+        // The rest, while the camera zooms in, is magnified from its picture at the zoom the
+        // camera last held, until it holds still again: a zoom rasterised every size it passed
+        // through, and held three sizes of a scene's props at once. Going out, it is rasterised
+        // at the smaller sizes as it goes: shrinking a larger picture costs a software renderer
+        // far more.
+        SettleZoom(*camera, zoom);
         const float viewPixels = static_cast<float>(v.w) * static_cast<float>(v.h);
         Vec2 c = camera->Position();
         float cx = v.x + v.w * 0.5f;
@@ -195,7 +215,7 @@ void RenderSystem::DrawFrame() {
             if (q.sprite != nullptr) {
                 const bool backdrop = zoom > 1.0f && pw * ph > viewPixels * zoom * zoom;
                 r.DrawSprite(*q.sprite, x, y, pw, ph, q.rotation, pivot, mirrorX, mirrorY, q.color,
-                             backdrop ? zoom : 1.0f);
+                             backdrop ? zoom : std::max(1.0f, zoom / settledZoom_));
             } else {
                 r.FillRect(x, y, pw, ph, q.rotation, pivot, q.color);
             }

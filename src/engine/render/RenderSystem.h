@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -17,6 +18,7 @@
 
 namespace tw {
 
+class Camera;
 class Sprite;
 class Window;
 
@@ -45,10 +47,16 @@ public:
     void CollectWorld(WorldDrawList& list);
     Window& window() { return *window_; }
 
+    // Drawn frames a camera's zoom holds still before what it shows is rasterised at it; while a
+    // zoom in moves, pictures are drawn magnified from those at the zoom it last held.
+    static constexpr int kSettleFrames = 10;
+
 private:
     // Starts rasterising the pictures waiting to be made ahead, while those rasterised and not yet
     // up stay under kPreparingBytes, and turns them into textures, within kAdoptBudget of this frame.
     void AdoptPrepared(Renderer2D& r);
+    // Follows the camera's zoom: settledZoom_ becomes it once it has held for kSettleFrames.
+    void SettleZoom(const Camera& camera, float zoom);
     // Whether `sprite` is still waiting to be made ahead or being made.
     bool Preparing(const Sprite& sprite) const;
     static constexpr std::chrono::microseconds kAdoptBudget{3000};
@@ -70,6 +78,10 @@ private:
     };
     std::vector<PreparedPicture> prepared_;  // in the order the pictures were named
     std::unordered_set<uint64_t> waiting_;   // serials of those not started
+    uint64_t zoomCamera_ = 0;                // the camera followed, by id
+    float lastZoom_ = 1.0f;
+    float settledZoom_ = 1.0f;
+    int steadyFrames_ = 0;
     FrameStats::Part renderPart_;
     FrameStats::Part presentPart_;
 };

@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/ContentError.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -112,6 +114,41 @@ TEST(RenderSystemTest, ZoomedInCamera_MagnifiesBackdropsFromTheirUsualPicture_An
     // The tree is about 2 x 3 units: at 8 times it is larger than the view, a backdrop.
     EXPECT_EQ(TextureBytesOf(8.0f, 2.5f), TextureBytesOf(8.0f, 5.0f)) << "a backdrop";
     EXPECT_GT(TextureBytesOf(1.0f, 2.5f), 3 * TextureBytesOf(1.0f, 5.0f)) << "a figure in a close-up";
+}
+
+TEST(RenderSystemTest, ZoomInProgress_DrawsFromThePictureItHadAndRasterisesOnceTheCameraHoldsStill) {
+    test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
+    EngineOptions options = Headless();
+    options.renderEveryFrame = true;
+    auto& render = tw.world.AddSystem<RenderSystem>(tw.world, options);
+    std::vector<GameObject*> made =
+        tw.Build(R"([{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                      "components": [{"type": "Camera", "halfHeight": 5}]},
+                     {"name": "Picture", "components": [{"type": "SpriteRenderer", "sprite": "art/tree.svg"}]}])");
+    Camera* camera = made[0]->GetComponent<Camera>();
+    auto tree = tw.world.resources().Load<Sprite>("art/tree.svg");
+    const Renderer2D& r = render.window().renderer();
+    auto settle = [&] {
+        for (int i = 0;
+             i < 200 && (tree->Preparing() || r.TextureCount() == 0 || tw.world.time().frameCount < 30);
+             ++i) {
+            tw.Frames(1);
+            SDL_Delay(2);
+        }
+        tw.Frames(RenderSystem::kSettleFrames + 60);
+    };
+    settle();
+    const int usual = tree->BucketOf(1.08f);
+    ASSERT_TRUE(r.Holds(*tree, usual));
+    // Two octaves in a second: eight buckets passed, none of them made.
+    for (int i = 1; i <= 60; ++i) {
+        camera->SetHalfHeight(5.0f / std::exp2(2.0f * i / 60.0f));
+        tw.Frames(1);
+        EXPECT_FALSE(tree->Preparing()) << "frame " << i << " of the zoom";
+    }
+    EXPECT_EQ(r.TextureCount(), 1u);
+    settle();
+    EXPECT_TRUE(r.Holds(*tree, tree->BucketOf(4.0f * 1.08f))) << "sharp at the zoom it holds";
 }
 
 // A content folder whose one scene names three pictures, each larger than the share of pictures
