@@ -68,7 +68,6 @@ RenderSystem::RenderSystem(World& world, const EngineOptions& options)
             int h = 0;
             sprite->BucketSize(bucket, &w, &h);
             prepared_.push_back({sprite, sprite->serial(), bucket, size_t(w) * size_t(h) * 4, false});
-            waiting_.insert(sprite->serial());
         });
         for (const char* extension : {".svg", ".png"}) {
             world.RegisterAssetKind(extension, [this](Resources& resources, const std::string& path) {
@@ -95,7 +94,6 @@ void RenderSystem::AdoptPrepared(Renderer2D& r) {
             break;
         }
         p.started = true;
-        waiting_.erase(p.serial);
         // Drawn before its turn came: its texture is up already.
         if (sprite != nullptr && !r.Holds(*sprite, p.bucket)) {
             sprite->Prepare(p.bucket);
@@ -120,7 +118,9 @@ void RenderSystem::AdoptPrepared(Renderer2D& r) {
 }
 
 bool RenderSystem::Preparing(const Sprite& sprite) const {
-    return waiting_.count(sprite.serial()) != 0 || sprite.Preparing();
+    return sprite.Preparing() ||
+           std::any_of(prepared_.begin(), prepared_.end(),
+                       [&](const PreparedPicture& p) { return !p.started && p.serial == sprite.serial(); });
 }
 
 void RenderSystem::BeginFrame() {

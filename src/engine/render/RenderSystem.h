@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/EngineSetup.h"
@@ -77,7 +76,6 @@ private:
         bool started;
     };
     std::vector<PreparedPicture> prepared_;  // in the order the pictures were named
-    std::unordered_set<uint64_t> waiting_;   // serials of those not started
     uint64_t zoomCamera_ = 0;                // the camera followed, by id
     float lastZoom_ = 1.0f;
     float settledZoom_ = 1.0f;
