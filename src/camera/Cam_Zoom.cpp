@@ -86,7 +86,7 @@ void Cam_Zoom::Apply(Vec3 from, Vec3 to, float fromSize, float toSize, float t) 
     bool end = t >= 1.0f;
     gameObject()->SetPosition(end ? to : Lerp(from, to, t));
     if (Camera* camera = Camera::Main(world())) {
-        camera->SetHalfHeight(end ? toSize : Lerp(fromSize, toSize, t));
+        camera->GlideHalfHeight(end ? toSize : Lerp(fromSize, toSize, t), toSize);
     }
 }
 

@@ -44,7 +44,7 @@ void SceneOpening::Update() {
     }
     if (cam != nullptr) {
         float fraction = std::clamp(currentLerpTime / lerpTime, 0.0f, 1.0f);
-        cam->SetHalfHeight(Lerp(startOrthoSize, targetOrthoSize, fraction));
+        cam->GlideHalfHeight(Lerp(startOrthoSize, targetOrthoSize, fraction), targetOrthoSize);
     }
 }
 

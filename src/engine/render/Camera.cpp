@@ -17,6 +17,12 @@ Camera* Camera::Main(World& world) {
 
 void Camera::SetHalfHeight(float h) {
     halfHeight_ = std::max(h, 0.01f);
+    heading_ = 0.0f;
+}
+
+void Camera::GlideHalfHeight(float h, float heading) {
+    halfHeight_ = std::max(h, 0.01f);
+    heading_ = std::max(heading, 0.01f);
 }
 
 Vec2 Camera::Position() const {

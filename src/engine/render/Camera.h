@@ -28,6 +28,11 @@ public:
     float halfHeight() const { return halfHeight_; }
     // World units from the centre to the top edge; values below 0.01 are raised to it.
     void SetHalfHeight(float h);
+    // One step of a zoom under way that ends at `heading`: the renderer can rasterise a zoom out's
+    // pictures at its end once instead of at every size it passes.
+    void GlideHalfHeight(float h, float heading);
+    // Where the zoom under way ends; the half-height itself when none is.
+    float headingHalfHeight() const { return heading_ > 0.0f ? heading_ : halfHeight_; }
     // The colour the view is cleared to before the world is drawn.
     void SetBackgroundColor(Color c) { backgroundColor = c; }
     // Half the view's width in world units (16:9).
@@ -44,6 +49,7 @@ public:
 
 private:
     float halfHeight_ = kDefaultHalfHeight;
+    float heading_ = 0.0f;  // none
 };
 
 }  // namespace tw

@@ -13,6 +13,26 @@ namespace tw {
 
 namespace {
 
+// Whether a rectangle drawn at x, y (its top-left before turning `degrees` about `pivot`) comes
+// within `margin` of the view.
+bool Reaches(float x, float y, float w, float h, float degrees, Vec2 pivot, const ViewRect& v, float margin) {
+    float left = x;
+    float top = y;
+    float right = x + w;
+    float bottom = y + h;
+    if (degrees != 0.0f) {
+        // Turned, it stays inside the circle about its pivot through its farthest corner.
+        const float reach = std::hypot(std::max(std::fabs(pivot.x), std::fabs(w - pivot.x)),
+                                       std::max(std::fabs(pivot.y), std::fabs(h - pivot.y)));
+        left = x + pivot.x - reach;
+        right = x + pivot.x + reach;
+        top = y + pivot.y - reach;
+        bottom = y + pivot.y + reach;
+    }
+    return right >= v.x - margin && left <= v.x + v.w + margin && bottom >= v.y - margin &&
+           top <= v.y + v.h + margin;
+}
+
 constexpr float kRadToDeg = 57.2957795f;
 
 void AddSprite(const SpriteRenderer& sr, WorldDrawList& list, long sceneOrder) {
@@ -186,10 +206,11 @@ void RenderSystem::DrawFrame() {
         const float zoom = kDefaultHalfHeight / camera->halfHeight();
         // The rest, while the camera zooms in, is magnified from its picture at the zoom the
         // camera last held, until it holds still again: a zoom rasterised every size it passed
-        // through, and held three sizes of a scene's props at once. Going out, it is rasterised
-        // at the smaller sizes as it goes: shrinking a larger picture costs a software renderer
-        // far more.
+        // through, and held three sizes of a scene's props at once. Going out, it is magnified
+        // from its picture at the zoom it ends at, rasterised once: shrinking a larger picture
+        // costs a software renderer far more.
         SettleZoom(*camera, zoom);
+        const float rasterZoom = std::min(settledZoom_, kDefaultHalfHeight / camera->headingHalfHeight());
         const float viewPixels = static_cast<float>(v.w) * static_cast<float>(v.h);
         Vec2 c = camera->Position();
         float cx = v.x + v.w * 0.5f;
@@ -202,20 +223,21 @@ void RenderSystem::DrawFrame() {
             float ph = std::fabs(q.size.y) * ppu;
             float sx = cx + (q.position.x - c.x) * ppu;
             float sy = cy - (q.position.y - c.y) * ppu;
-            float reach = pw + ph;
-            if (sx + reach < v.x || sx - reach > v.x + v.w || sy + reach < v.y || sy - reach > v.y + v.h) {
-                continue;
-            }
             bool mirrorX = q.size.x < 0.0f;
             bool mirrorY = q.size.y < 0.0f;
             Vec2 pivot{(mirrorX ? 1.0f - q.pivot.x : q.pivot.x) * pw,
                        (mirrorY ? q.pivot.y : 1.0f - q.pivot.y) * ph};
             float x = sx - pivot.x;
             float y = sy - pivot.y;
+            // What is drawn outside the view is not even rasterised: a close-up high in the sky
+            // rasterised the ground below it at the zoom.
+            if (!Reaches(x, y, pw, ph, q.rotation, pivot, v, kCullMargin * v.h)) {
+                continue;
+            }
             if (q.sprite != nullptr) {
                 const bool backdrop = zoom > 1.0f && pw * ph > viewPixels * zoom * zoom;
                 r.DrawSprite(*q.sprite, x, y, pw, ph, q.rotation, pivot, mirrorX, mirrorY, q.color,
-                             backdrop ? zoom : std::max(1.0f, zoom / settledZoom_));
+                             backdrop ? zoom : std::max(1.0f, zoom / rasterZoom));
             } else {
                 r.FillRect(x, y, pw, ph, q.rotation, pivot, q.color);
             }

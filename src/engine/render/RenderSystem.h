@@ -47,8 +47,12 @@ public:
     Window& window() { return *window_; }
 
     // Drawn frames a camera's zoom holds still before what it shows is rasterised at it; while a
-    // zoom in moves, pictures are drawn magnified from those at the zoom it last held.
+    // zoom in moves, pictures are drawn magnified from those at the zoom it last held, and while a
+    // zoom out moves, from those at the zoom it ends at (Camera::GlideHalfHeight).
     static constexpr int kSettleFrames = 10;
+    // How near the view, in view heights, a picture starts to be drawn (and rasterised at the
+    // camera's zoom), so that one coming into a close-up is sharp by the time it shows.
+    static constexpr float kCullMargin = 0.125f;
 
 private:
     // Starts rasterising the pictures waiting to be made ahead, while those rasterised and not yet

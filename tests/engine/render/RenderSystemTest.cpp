@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -116,7 +117,8 @@ TEST(RenderSystemTest, ZoomedInCamera_MagnifiesBackdropsFromTheirUsualPicture_An
     EXPECT_GT(TextureBytesOf(1.0f, 2.5f), 3 * TextureBytesOf(1.0f, 5.0f)) << "a figure in a close-up";
 }
 
-TEST(RenderSystemTest, ZoomInProgress_DrawsFromThePictureItHadAndRasterisesOnceTheCameraHoldsStill) {
+TEST(RenderSystemTest,
+     ZoomInProgress_DrawsFromThePictureItHadAndRasterisesOnceTheCameraHoldsStill_AZoomOutAtItsEnd) {
     test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
     EngineOptions options = Headless();
     options.renderEveryFrame = true;
@@ -148,7 +150,59 @@ TEST(RenderSystemTest, ZoomInProgress_DrawsFromThePictureItHadAndRasterisesOnceT
     }
     EXPECT_EQ(r.TextureCount(), 1u);
     settle();
-    EXPECT_TRUE(r.Holds(*tree, tree->BucketOf(4.0f * 1.08f))) << "sharp at the zoom it holds";
+    const int close = tree->BucketOf(4.0f * 1.08f);
+    EXPECT_TRUE(r.Holds(*tree, close)) << "sharp at the zoom it holds";
+    // Back out in a second: the picture at the end is made at once, and none of the sizes between.
+    for (int i = 1; i <= 60; ++i) {
+        camera->GlideHalfHeight(1.25f * std::exp2(2.0f * i / 60.0f), 5.0f);
+        tw.Frames(1);
+        for (int b = usual + 1; b < close; ++b) {
+            EXPECT_FALSE(r.Holds(*tree, b)) << "bucket " << b << " at frame " << i << " of the zoom out";
+        }
+    }
+    settle();
+    EXPECT_TRUE(r.Holds(*tree, usual));
+    EXPECT_EQ(r.TextureCount(), 1u) << "the close-up's picture let go";
+}
+
+// A close-up (zoom 4) with one picture placed just past an edge of the view: whether it is drawn,
+// and so rasterised at the zoom.
+TEST(RenderSystemTest, PictureOutsideTheView_IsNotRasterisedAtTheZoom_OneReachingIntoItIs) {
+    const float half = 1.25f;  // the view: 2.22 units each side, 1.25 up and down
+    const float margin = RenderSystem::kCullMargin * 2.0f * half;
+    struct Case {
+        const char* name;
+        bool right;  // past the right edge, else below
+        float gap;   // from the edge to the unturned picture's nearest side
+        float degrees;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"below, past the margin", false, margin + 0.05f, 0.0f, false},
+        {"below, inside the margin", false, margin * 0.5f, 0.0f, true},
+        {"right, past the margin", true, margin + 0.05f, 0.0f, false},
+        {"right, turned a quarter so its long side reaches in", true, margin + 0.05f, 90.0f, true},
+    };
+    for (const Case& c : cases) {
+        test::TestWorld tw(TW_TEST_DATA_DIR "/demo");
+        EngineOptions options = Headless();
+        options.renderEveryFrame = true;
+        auto& render = tw.world.AddSystem<RenderSystem>(tw.world, options);
+        auto tree = tw.world.resources().Load<Sprite>("art/tree.svg");
+        ASSERT_GT(tree->height(), tree->width() * 1.25f) << "a tall picture";
+        const float x = c.right ? half * 16.0f / 9.0f + c.gap + tree->width() * 0.5f : 0.0f;
+        const float y = c.right ? 0.0f : -(half + c.gap + tree->height() * 0.5f);
+        char json[400];
+        std::snprintf(json, sizeof json,
+                      R"([{"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+                           "components": [{"type": "Camera", "halfHeight": %g}]},
+                          {"name": "Tree", "position": [%g, %g, 0], "rotation": %g,
+                           "components": [{"type": "SpriteRenderer", "sprite": "art/tree.svg"}]}])",
+                      half, x, y, c.degrees);
+        tw.Build(json);
+        tw.Frames(RenderSystem::kSettleFrames + 5);
+        EXPECT_EQ(render.window().renderer().Holds(*tree, tree->BucketOf(4.0f * 1.08f)), c.drawn) << c.name;
+    }
 }
 
 // A content folder whose one scene names three pictures, each larger than the share of pictures
