@@ -27,11 +27,17 @@ Hh = 1000
 
 
 # The opening's four shots at the scale of their people (ground line y -2.6, the camera at y 0).
-# Shot 1's street is one 36-unit tile, laid four times along Kyle's walk; shot 2's park is a single
-# picture 30 units wide, which Kyle and Max walk across; shots 3 and 4 are single pictures just
-# wider than the view (17.8 units: every screen shows a 16:9 view) round a still camera.
+# Shot 1's street is one 36-unit tile, laid four times along Kyle's walk; shots 2 to 4 are single
+# pictures just wider than the view (17.8 units: every screen shows a 16:9 view) round a still
+# camera; Kyle and Max walk across shot 2's park and out of it.
 OP_TILE = 3600
 STILL_SHOT_WIDTH = 1900
+
+
+def narrow_to_still_shot(s):
+    """keeps the middle STILL_SHOT_WIDTH pixels of a picture drawn wider"""
+    s.body = ['<g transform="translate(%s 0)">' % fmt(-(s.w - STILL_SHOT_WIDTH) / 2)] + s.body + ["</g>"]
+    s.w = STILL_SHOT_WIDTH
 
 
 def opening_house(s, f, x, w, h, wall, roof, lit, seed):
@@ -112,6 +118,7 @@ def opening():
     for (x, y, k) in ((-11, 3.6, 1), (-2, 4.3, 1.3), (9, 3.2, 0.9)):
         s.path(blob(f.X(x), f.Y(y), 130 * k, 42 * k, 10, 0.15, int(x * 10)), "#ffffff", opacity=0.85)
     s.path(hills(3000, 620, 40, 7, 11, 1080), "#a8d3b0")
+    narrow_to_still_shot(s)
     s.save(P + "park_far.svg")
     s = Svg(3000, 1080)
     f = Frame(s, -15, 5.4)
@@ -126,6 +133,7 @@ def opening():
     f.rect(bx - 2.1, -0.95, bx + 2.1, -1.15, shade("#8a5a3a", 0.9), rx=6)
     for xx in (bx - 1.8, bx + 1.7):
         f.rect(xx, -0.5, xx + 0.14, -2.25, "#3a4660", rx=4)
+    narrow_to_still_shot(s)
     s.save(P + "park_mid.svg")
     s = Svg(3000, 1080)
     f = Frame(s, -15, 5.4)
@@ -138,6 +146,7 @@ def opening():
         s.path("M%d %d q10 -40 20 0 q10 -30 20 0 Z" % (x, y), "#4f9657")
     for x in (-12.5, 11.5):
         s.path(blob(f.X(x), f.Y(-2.1), 160, 70, 9, 0.15, int(x)), "#5b9e62")
+    narrow_to_still_shot(s)
     s.save(P + "park_near.svg")
 
     # --- shot 3: the front door of their small house ---
