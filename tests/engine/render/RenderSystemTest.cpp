@@ -201,6 +201,12 @@ TEST(RenderSystemTest, PictureOutsideTheView_IsNotRasterisedAtTheZoom_OneReachin
                       half, x, y, c.degrees);
         tw.Build(json);
         tw.Frames(RenderSystem::kSettleFrames + 5);
+        // A picture drawn at a size it has none for is rasterised on a worker meanwhile.
+        for (int i = 0; i < 500 && tree->Preparing(); ++i) {
+            SDL_Delay(2);
+            tw.Frames(1);
+        }
+        tw.Frames(1);
         EXPECT_EQ(render.window().renderer().Holds(*tree, tree->BucketOf(4.0f * 1.08f)), c.drawn) << c.name;
     }
 }
