@@ -229,8 +229,8 @@ void RenderSystem::DrawFrame() {
                        (mirrorY ? q.pivot.y : 1.0f - q.pivot.y) * ph};
             float x = sx - pivot.x;
             float y = sy - pivot.y;
-            // What is drawn outside the view is not even rasterised: a close-up high in the sky
-            // rasterised the ground below it at the zoom.
+            // Outside the view, a picture is neither drawn nor rasterised: a close-up high in the
+            // sky would rasterise the ground far below it at the zoom.
             if (!Reaches(x, y, pw, ph, q.rotation, pivot, v, kCullMargin * v.h)) {
                 continue;
             }
